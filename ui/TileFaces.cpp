@@ -1,0 +1,54 @@
+#include "ui/TileFaces.h"
+
+#include "game/CellCodes.h"
+
+namespace ui {
+namespace {
+
+constexpr int kSize = 18;
+constexpr int kLast = kSize - 1;
+
+int Grey(int level) { return qRgb(level, level, level); }
+
+// The raised face's grey level at (x, y).
+int RaisedLevel(int x, int y) {
+    if (x < 2 && y < 2) return 229;                 // light corner
+    if (x >= kLast - 1 && y >= kLast - 1) return 49;  // dark corner
+    const bool top = y < 2, bottom = y >= kLast - 1;
+    const bool left = x < 2, right = x >= kLast - 1;
+    // Where a light edge meets a dark one, the diagonal splits them.
+    if (top && right) return (x + y < kLast) ? (y == 0 ? 225 : 208) : (x == kLast ? 90 : 158);
+    if (bottom && left) return (x + y < kLast) ? (x == 0 ? 207 : 200) : (y == kLast ? 49 : 136);
+    if (top) return y == 0 ? 225 : 208;
+    if (left) return x == 0 ? 207 : 200;
+    if (right) return x == kLast ? 90 : 158;
+    if (bottom) return y == kLast ? 49 : 136;
+    return 192;
+}
+
+}  // namespace
+
+Face FaceForCode(int code) {
+    switch (code) {
+        case game::TileCovered:
+        case game::TileFlag:
+        case game::TileQuestion:
+        case game::TileBomb:
+            return Face::Raised;
+        default:
+            return Face::Sunken;
+    }
+}
+
+QImage TileFace(Face face) {
+    QImage image(kSize, kSize, QImage::Format_ARGB32);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const int level = face == Face::Raised ? RaisedLevel(x, y) : RaisedLevel(kLast - x, kLast - y);
+            image.setPixel(x, y, Grey(level));
+        }
+    }
+    return image;
+}
+
+}  // namespace ui
