@@ -1,0 +1,382 @@
+#include "platform/TRegistry.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Error.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+std::optional<std::filesystem::path>& StoreFileOverride() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+    void BindText(int index, std::string_view text) {
+        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+    }
+    void BindBlob(int index, std::string_view bytes) {
+        // A null pointer would bind NULL, which the table refuses.
+        if (bytes.empty()) {
+            sqlite3_bind_zeroblob(stmt_, index, 0);
+        } else {
+            sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
+                              SQLITE_TRANSIENT);
+        }
+    }
+    void BindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+
+    int Step() { return sqlite3_step(stmt_); }
+
+    std::string ColumnBytes(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs `sql`, retrying while another program holds the store. SQLite's own
+// busy handler covers most waits, but a few steps (changing the journal mode,
+// a transaction that would deadlock) report busy at once.
+bool ExecPatiently(sqlite3* db, const char* sql) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    for (;;) {
+        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Creates each missing folder of `dir` with mode 0700: the store holds
+// nothing that other users need to see.
+bool MakeFolders(const std::filesystem::path& dir) {
+    if (dir.empty()) return true;
+    std::filesystem::path sofar;
+    for (const auto& part : dir) {
+        sofar /= part;
+        if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat info {};
+    return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A key path split at "\" into names. The leading "\" (from the root) and a
+// trailing "\" are not names; an empty name anywhere else makes the path
+// malformed.
+std::optional<std::vector<std::string>> SplitPath(std::string_view path) {
+    if (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+    if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+    std::vector<std::string> names;
+    if (path.empty()) return names;
+    for (;;) {
+        const auto at = path.find('\\');
+        const auto name = path.substr(0, at);
+        if (name.empty()) return std::nullopt;
+        names.emplace_back(name);
+        if (at == std::string_view::npos) return names;
+        path.remove_prefix(at + 1);
+    }
+}
+
+std::string Join(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + '\\' + name;
+}
+
+// The stored letter case of a key path, or nothing when it does not exist.
+// Raises nothing: a failed read counts as "not there".
+std::optional<std::string> FindKey(sqlite3* db, const std::string& path, bool* failed) {
+    Statement find(db, "SELECT path FROM reg_key WHERE path = ?1");
+    if (!find.Ok()) {
+        *failed = true;
+        return std::nullopt;
+    }
+    find.BindText(1, path);
+    const int rc = find.Step();
+    if (rc == SQLITE_ROW) return find.ColumnBytes(0);
+    if (rc != SQLITE_DONE) *failed = true;
+    return std::nullopt;
+}
+
+bool SchemaPresent(sqlite3* db, bool* failed) {
+    Statement count(db,
+                    "SELECT count(*) FROM sqlite_schema "
+                    "WHERE type = 'table' AND name IN ('reg_key', 'reg_value')");
+    if (!count.Ok() || count.Step() != SQLITE_ROW) {
+        *failed = true;
+        return false;
+    }
+    return sqlite3_column_int(count.get(), 0) == 2;
+}
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS reg_key (path TEXT PRIMARY KEY COLLATE NOCASE);"
+    "CREATE TABLE IF NOT EXISTS reg_value ("
+    "  key  TEXT NOT NULL COLLATE NOCASE REFERENCES reg_key(path),"
+    "  name TEXT NOT NULL COLLATE NOCASE,"
+    "  type INTEGER NOT NULL,"
+    "  data BLOB NOT NULL,"
+    "  PRIMARY KEY (key, name));"
+    "COMMIT;";
+
+}  // namespace
+
+TRegistry::TRegistry() : TRegistry(StoreFile()) {}
+
+TRegistry::TRegistry(std::filesystem::path storeFile) : file_(std::move(storeFile)) {}
+
+TRegistry::~TRegistry() {
+    if (db_) sqlite3_close_v2(db_);
+}
+
+std::filesystem::path TRegistry::StoreFile() {
+    if (StoreFileOverride()) return *StoreFileOverride();
+    std::filesystem::path config;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') {
+        config = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* user = ::getpwuid(::getuid());
+            home = user ? user->pw_dir : "";
+        }
+        config = std::filesystem::path(home) / ".config";
+    }
+    return config / "tarnhollow" / "registry.sqlite3";
+}
+
+void TRegistry::OverrideStoreFile(std::optional<std::filesystem::path> file) {
+    StoreFileOverride() = std::move(file);
+}
+
+void TRegistry::SetRootKey(RootKeyHandle root) {
+    root_ = root;
+    current_.reset();
+}
+
+void TRegistry::CloseKey() { current_.reset(); }
+
+std::optional<std::string> TRegistry::CurrentPath() const { return current_; }
+
+bool TRegistry::EnsureOpen() {
+    if (db_) return true;
+    if (openFailed_) return false;
+    openFailed_ = true;
+
+    if (!MakeFolders(file_.parent_path())) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    // Every open asks for full access: a store that can only be read is as
+    // good as none.
+    bool ok = sqlite3_db_readonly(db, "main") == 0;
+    ok = ok && ExecPatiently(db, "PRAGMA foreign_keys = ON");
+    if (ok) {
+        // The journal mode lives in the file; set it only when it is not yet
+        // WAL, as changing it needs the store to itself.
+        Statement mode(db, "PRAGMA journal_mode");
+        ok = mode.Ok() && mode.Step() == SQLITE_ROW;
+        if (ok && mode.ColumnBytes(0) != "wal") {
+            ok = ExecPatiently(db, "PRAGMA journal_mode = WAL");
+        }
+    }
+    // With the write-ahead log, NORMAL keeps every committed write through a
+    // crash of the program; only a power cut may lose the latest ones.
+    ok = ok && ExecPatiently(db, "PRAGMA synchronous = NORMAL");
+    if (ok) {
+        bool failed = false;
+        if (!SchemaPresent(db, &failed) && !failed) {
+            ok = ExecPatiently(db, kCreateSchema);
+            if (!ok) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        ok = ok && !failed;
+    }
+    if (!ok) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    db_ = db;
+    openFailed_ = false;
+    return true;
+}
+
+std::optional<std::string> TRegistry::Resolve(const std::string& path, bool create) {
+    const auto names = SplitPath(path);
+    if (!names) return std::nullopt;
+    const bool fromRoot = (!path.empty() && path.front() == '\\') || !current_;
+    const std::string base = fromRoot ? std::string() : *current_;
+    if (!EnsureOpen()) return std::nullopt;
+    if (names->empty()) return base;
+
+    std::string wanted = base;
+    for (const auto& name : *names) wanted = Join(wanted, name);
+
+    // Most opens find the key in place: one read, no write lock.
+    bool failed = false;
+    if (auto found = FindKey(db_, wanted, &failed)) return found;
+    if (failed || !create) return std::nullopt;
+
+    if (!ExecPatiently(db_, "BEGIN IMMEDIATE")) return std::nullopt;
+    std::string stored = base;
+    for (const auto& name : *names) {
+        const std::string candidate = Join(stored, name);
+        if (auto found = FindKey(db_, candidate, &failed)) {
+            stored = *found;  // keep the case of the key as first created
+            continue;
+        }
+        if (failed) break;
+        Statement insert(db_, "INSERT INTO reg_key (path) VALUES (?1)");
+        if (!insert.Ok()) {
+            failed = true;
+            break;
+        }
+        insert.BindText(1, candidate);
+        if (insert.Step() != SQLITE_DONE) {
+            failed = true;
+            break;
+        }
+        stored = candidate;
+    }
+    if (failed || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return std::nullopt;
+    }
+    return stored;
+}
+
+bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
+    auto resolved = Resolve(path, canCreate);
+    if (!resolved) return false;
+    current_ = std::move(resolved);
+    return true;
+}
+
+void TRegistry::CreateKey(const std::string& path) {
+    if (!Resolve(path, true)) throw Error(FormatMessage("Failed to create key %s", path));
+}
+
+std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
+    // With no key open, or none ever opened, nothing can be found.
+    if (!current_ || !db_) return std::nullopt;
+    Statement read(db_, "SELECT type, data FROM reg_value WHERE key = ?1 AND name = ?2");
+    if (!read.Ok()) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    read.BindText(1, *current_);
+    read.BindText(2, name);
+    const int rc = read.Step();
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    return RawValue{static_cast<std::uint32_t>(sqlite3_column_int64(read.get(), 0)),
+                    read.ColumnBytes(1)};
+}
+
+void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
+    const auto fail = [&] { return Error(FormatMessage("Failed to set data for '%s'", name)); };
+    if (!current_ || !db_) throw fail();
+    // The key column refers to reg_key, so a value cannot outlive its key.
+    Statement write(db_,
+                    "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
+                    "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, "
+                    "data = excluded.data");
+    if (!write.Ok()) throw fail();
+    write.BindText(1, *current_);
+    write.BindText(2, name);
+    write.BindInt(3, type);
+    write.BindBlob(4, data);
+    if (write.Step() != SQLITE_DONE) throw fail();
+}
+
+bool TRegistry::ValueExists(const std::string& name) {
+    try {
+        return ReadRaw(name).has_value();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::string TRegistry::ReadString(const std::string& name) {
+    const auto value = ReadRaw(name);
+    if (!value) return std::string();
+    if (value->type != REG_SZ && value->type != REG_EXPAND_SZ) {
+        throw Error(FormatMessage("Invalid data type for '%s'", name));
+    }
+    return value->data.substr(0, value->data.find('\0'));
+}
+
+int TRegistry::ReadInteger(const std::string& name) {
+    const auto value = ReadRaw(name);
+    if (!value || value->data.size() > 4) {
+        throw Error(FormatMessage("Failed to get data for '%s'", name));
+    }
+    if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name));
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < value->data.size(); ++i) {
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(value->data[i])) << (8 * i);
+    }
+    return static_cast<std::int32_t>(bits);
+}
+
+bool TRegistry::ReadBool(const std::string& name) { return ReadInteger(name) != 0; }
+
+void TRegistry::WriteString(const std::string& name, const std::string& text) {
+    std::string data = text;
+    data.push_back('\0');
+    WriteRaw(name, REG_SZ, data);
+}
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    const char data[4] = {static_cast<char>(bits & 0xff), static_cast<char>((bits >> 8) & 0xff),
+                          static_cast<char>((bits >> 16) & 0xff),
+                          static_cast<char>((bits >> 24) & 0xff)};
+    WriteRaw(name, REG_DWORD, std::string_view(data, 4));
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#pragma once
+// The hierarchical key-value store that keeps settings and best times between
+// runs, held in one SQLite file per user.
+//
+// Keys are paths of names joined by "\"; a path starting with "\" counts from
+// the root key, any other from the key that is open. Key and value names
+// compare without regard to letter case. A value has a kind (REG_SZ text,
+// REG_DWORD 32-bit number, or any other kind number, kept as it is) and raw
+// bytes: text as its bytes plus one zero byte, a number as 4 bytes
+// little-endian.
+//
+// One object serves one handler: create it, open a key, read or write, and let
+// the destructor close the store, also when an error leaves the handler. The
+// store is opened at the first operation that needs it, never in the
+// constructor, so creating the object cannot fail.
+//
+// Two programs may use the same store at once. Every write is its own
+// transaction, committed through SQLite's write-ahead log: a program killed at
+// any moment leaves an intact store that holds every write that returned. A
+// store held busy by another program is waited for, up to two seconds, before
+// the operation counts as failed.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace platform {
+
+// The value kinds as the registry numbers them.
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_EXPAND_SZ = 2;
+inline constexpr std::uint32_t REG_BINARY = 3;
+inline constexpr std::uint32_t REG_DWORD = 4;
+
+// Root keys. Only the machine-wide root exists here; it is the default.
+enum class RootKeyHandle : std::uint32_t { LocalMachine = 0x80000002u };
+inline constexpr RootKeyHandle HKEY_LOCAL_MACHINE = RootKeyHandle::LocalMachine;
+
+class TRegistry {
+public:
+    // The store at StoreFile().
+    TRegistry();
+    // The store in `storeFile`; its folder is created when missing.
+    explicit TRegistry(std::filesystem::path storeFile);
+    ~TRegistry();
+
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Choosing the root closes the open key.
+    void SetRootKey(RootKeyHandle root);
+    RootKeyHandle RootKey() const { return root_; }
+
+    // Opens `path`, with `canCreate` creating it and any missing parent first.
+    // On success the key becomes the open key. Returns false, and raises
+    // nothing, when the key is missing (and may not be created), the path is
+    // malformed ("a\\b", a name with an empty part), or the store cannot be
+    // opened or written.
+    bool OpenKey(const std::string& path, bool canCreate);
+
+    // Creates `path` (and missing parents) below the open key, or below the
+    // root when no key is open or `path` starts with "\"; the open key stays
+    // as it was. Failure raises Error "Failed to create key <path>".
+    void CreateKey(const std::string& path);
+
+    void CloseKey();
+
+    // The open key's path below the root without a leading "\" as stored
+    // (the letter case of its first creation); empty for the root itself.
+    // Nothing when no key is open.
+    std::optional<std::string> CurrentPath() const;
+
+    // True when the open key holds a value of that name, of any kind.
+    bool ValueExists(const std::string& name);
+
+    // The text up to its first zero byte; the empty text when the value is
+    // missing. A value of a kind other than REG_SZ or REG_EXPAND_SZ raises
+    // "Invalid data type for '<name>'"; a store that cannot be read raises
+    // "Failed to get data for '<name>'".
+    std::string ReadString(const std::string& name);
+
+    // The number of a REG_DWORD value. A missing value, or one of more than
+    // 4 bytes, raises "Failed to get data for '<name>'"; another kind of at
+    // most 4 bytes raises "Invalid data type for '<name>'". A REG_DWORD of
+    // fewer than 4 bytes reads with the missing high bytes as zero.
+    int ReadInteger(const std::string& name);
+
+    // ReadInteger(name) != 0.
+    bool ReadBool(const std::string& name);
+
+    // Store REG_SZ, REG_DWORD, and REG_DWORD 1 or 0 respectively. Failure
+    // (no open key, store not writable or busy too long) raises
+    // "Failed to set data for '<name>'".
+    void WriteString(const std::string& name, const std::string& text);
+    void WriteInteger(const std::string& name, int value);
+    void WriteBool(const std::string& name, bool value);
+
+    // The file that the default constructor uses: the override when one is
+    // set, else $XDG_CONFIG_HOME/tarnhollow/registry.sqlite3, falling back to
+    // $HOME/.config when XDG_CONFIG_HOME is unset, empty or relative.
+    static std::filesystem::path StoreFile();
+    // Points every default-constructed object at another file (tests);
+    // nothing restores the default.
+    static void OverrideStoreFile(std::optional<std::filesystem::path> file);
+
+private:
+    struct RawValue {
+        std::uint32_t type;
+        std::string data;
+    };
+
+    bool EnsureOpen();
+    // The stored path of `path` resolved against the open key, creating the
+    // missing keys when `create`; nothing on failure.
+    std::optional<std::string> Resolve(const std::string& path, bool create);
+    // Reads a value of the open key. Nothing when it is missing; raises
+    // "Failed to get data" when the store cannot be read.
+    std::optional<RawValue> ReadRaw(const std::string& name);
+    void WriteRaw(const std::string& name, std::uint32_t type, std::string_view data);
+
+    std::filesystem::path file_;
+    RootKeyHandle root_ = HKEY_LOCAL_MACHINE;
+    sqlite3* db_ = nullptr;
+    bool openFailed_ = false;
+    std::optional<std::string> current_;
+};
+
+}  // namespace platform

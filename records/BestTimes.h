@@ -1,0 +1,56 @@
+#pragma once
+// The best-times tables of the four ranked levels: five places of a name and
+// a score (whole seconds as decimal text) each, kept in the level's key.
+
+#include <array>
+#include <string>
+
+namespace records {
+
+// The player-facing dialogs that RecordTime needs. The window implements
+// them with its modal boxes; tests script them.
+class NamePrompt {
+public:
+    virtual ~NamePrompt() = default;
+    // The modal name prompt: returns the edited text as it stands on "OK"
+    // (possibly empty), or `defaultText` on "Cancel", Esc or closing.
+    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& defaultText) = 0;
+    // A plain modal message box with one "OK" button.
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+inline constexpr const char* NamePromptCaption = "Stats";
+inline constexpr const char* NamePromptText = "Enter your Name:";
+inline constexpr const char* ScoreTooLowMessage =
+    "You`ve won this Game, but your Score was too low!";
+
+struct Place {
+    std::string name;
+    std::string score;
+};
+using BestTimes = std::array<Place, 5>;  // place 1, the best, first
+
+// A ranked win of `level` in `seconds`. Reads the level's five places
+// (missing or empty names read "Anonymous", scores "9999"); when `seconds` is
+// strictly below place 5's score it asks `prompt` for a name (caption
+// "Stats", prompt "Enter your Name:", default "Anonymous"), sorts the six
+// entries by score (stable, so a tie goes below the stored time) and writes
+// the first five back, all ten values; otherwise it shows the too-low
+// message and writes nothing. When the level key cannot be opened nothing at
+// all happens.
+// Raises platform::Error: "Invalid data type for '<value>'" for a table value
+// that is not text (before the prompt); "'<text>' is not a valid integer
+// value" for a score that is no number (place 5 before the prompt, the others
+// only when the time qualifies, after the prompt); in both cases nothing is
+// written. "Failed to set data for '<value>'" when a write fails; the values
+// written before it stay.
+void RecordTime(const std::string& level, int seconds, NamePrompt& prompt);
+
+// The table as the Stats window shows it, defaults applied. All ten texts are
+// empty when the level key cannot be opened. A table value that is not text
+// raises "Invalid data type for '<value>'". Opening creates a missing key but
+// writes no values.
+BestTimes ReadBestTimes(const std::string& level);
+
+}  // namespace records
