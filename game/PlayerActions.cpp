@@ -7,11 +7,15 @@
 namespace game {
 
 void Game::SelectCell(int col, int row) {
+    // A disabled tile grid takes no presses and no keys: after a win, a loss
+    // or during a pause nothing may reach the board until it is enabled again.
+    if (!board_.GridView2.Enabled()) return;
     board_.SelCol = col;
     board_.SelRow = row;
 }
 
 void Game::MouseDown(MouseButton button) {
+    if (!board_.GridView2.Enabled()) return;
     // The middle button keeps the mode, so it repeats the last action.
     if (button == MouseButton::Right) board_.RightButtonMode = true;
     if (button == MouseButton::Left) board_.RightButtonMode = false;
