@@ -1,2 +1,23 @@
-// Program start.
-int main() { return 0; }
+// Program start: the title, the main window set up and shown, the other
+// windows created hidden, then the event loop until the main window closes.
+#include "ui/ErrorReport.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+
+int main(int argc, char** argv) {
+    ui::TarnhollowApplication app(argc, argv);
+    // The task bar shows the main window's title, "[KH]-Tarnhollow".
+    QApplication::setApplicationName("tarnhollow");
+    QGuiApplication::setDesktopFileName("tarnhollow");
+
+    ui::TForm1 form1;
+    ui::RunHandler([&] { form1.FormCreate(); });
+    form1.show();
+
+    ui::TForm2 form2(&form1);
+    ui::TForm4 form4(&form1);
+    form1.SetSecondaryWindows({&form2, nullptr, &form4});
+
+    return QApplication::exec();
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up time (exec to window mapped) and resident memory of Tarnhollow,
+# side by side with an empty Qt 6 main window of the same outer size with a
+# menu bar, both started the same way on a private X server.
+#
+#   scripts/measure-startup.sh [build-dir] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-21}
+probe=$build/bench/startup_probe
+game=$build/ui/tarnhollow
+empty=$build/bench/empty_window
+for f in "$probe" "$game" "$empty"; do [ -x "$f" ] || { echo "missing $f (make build first)"; exit 1; }; done
+
+tmp=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export XDG_CONFIG_HOME=$tmp/config
+unset QT_QPA_PLATFORM
+
+# Warm the file cache, then alternate the two programs run by run.
+"$probe" 300 "$game" >/dev/null; "$probe" 300 "$empty" >/dev/null
+for i in $(seq "$runs"); do
+    "$probe" 500 "$game" >>"$tmp/game.txt"
+    "$probe" 500 "$empty" >>"$tmp/empty.txt"
+done
+
+median() { sort -n | awk '{a[NR]=$1} END{print (NR%2)? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+field() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p" "$2"; }
+gm=$(field map_ms "$tmp/game.txt" | median);  em=$(field map_ms "$tmp/empty.txt" | median)
+gr=$(field rss_kb "$tmp/game.txt" | median);  er=$(field rss_kb "$tmp/empty.txt" | median)
+printf 'runs: %s each, alternating\n' "$runs"
+printf 'start to window mapped, median: tarnhollow %.1f ms, empty window %.1f ms, ratio %.3f (target <= 1.15)\n' \
+    "$gm" "$em" "$(awk -v a="$gm" -v b="$em" 'BEGIN{print a/b}')"
+printf 'resident memory, median: tarnhollow %d kB, empty window %d kB, difference %d kB (target <= 4096 kB)\n' \
+    "$gr" "$er" "$((gr - er))"

@@ -1,0 +1,79 @@
+# Helpers for whole-program tests: a private X server, the program's window,
+# clicks and screenshots. Sourced by the *_test.sh scripts.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d)
+E2E_XVFB_PID=
+E2E_APP_PID=
+
+e2e_cleanup() {
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts Xvfb on a free display (1024 x 768, 24 bits) and exports DISPLAY.
+start_x() {
+    local fd_file="$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$fd_file" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Starts the program with its store in a fresh folder (or $XDG_CONFIG_HOME
+# when already set by the caller).
+start_app() {
+    local binary=$1
+    export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$E2E_TMP/config}
+    "$binary" >"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+}
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+    local title=$1 id=
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    fail "no window titled '$title'"
+}
+
+# Absolute screen position of a window's client area: "x y".
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
+
+# Clicks button $4 (1 left, 2 middle, 3 right) at client point ($2, $3) of window $1.
+click_at() {
+    local id=$1 x=$2 y=$3 button=${4:-1}
+    read -r ox oy < <(window_origin "$id")
+    xdotool mousemove --sync $((ox + x)) $((oy + y)) click "$button"
+}
+
+# Saves a screenshot of the whole screen to $1.
+screenshot() { import -window root "$1"; }
+
+# Prints "r,g,b" of pixel ($2, $3) of PNG $1.
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Waits until the program has ended; fails if it does not within 5 s.
+wait_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" || true; E2E_APP_PID=; return 0; }
+        sleep 0.05
+    done
+    fail "the program did not end"
+}

@@ -1,0 +1,20 @@
+#include "ui/CreditLine.h"
+
+#include <QPainter>
+
+namespace ui {
+
+CreditLine::CreditLine(const QString& role, const QString& name, const QRect& geometry,
+                       QWidget* parent)
+    : QWidget(parent), role_(role), name_(name) {
+    setGeometry(geometry);
+}
+
+void CreditLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, role_);
+    painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, name_);
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#pragma once
+// The program's one error report. An error raised inside an event handler
+// ends that handler and comes here; the program then goes on with the next
+// event. No handler catches its own errors.
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <utility>
+
+namespace ui {
+
+// The caption of every message box of the program.
+inline const char* const kProgramTitle = "[KH]-Tarnhollow";
+
+// The text the report shows: a full stop is added when the message's last
+// character comes after "." in code order.
+QString ErrorReportText(const QString& message);
+
+// Shows the modal error box: the program's title, the error icon, one OK.
+void ShowErrorReport(const QString& message);
+
+// Runs one event handler; an error it raises goes to the error report.
+template <typename Handler>
+void RunHandler(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        ShowErrorReport(QString::fromUtf8(error.what()));
+    }
+}
+
+// Wraps a handler for connecting to a signal.
+template <typename Handler>
+auto Handled(Handler handler) {
+    return [handler](auto&&...) { RunHandler(handler); };
+}
+
+// The application: events whose handlers raise an error end up in the report
+// instead of ending the program.
+class TarnhollowApplication : public QApplication {
+public:
+    TarnhollowApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+#include "ui/Panel.h"
+
+namespace ui {
+
+Panel::Panel(const QString& caption, const QFont& font, QWidget* parent) : QLabel(caption, parent) {
+    setFont(font);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    // Otherwise a button-face background would pick the button-text colour.
+    setForegroundRole(QPalette::WindowText);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Panel::SetCaptionColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, color);
+    setPalette(p);
+}
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+#include "ui/SecondaryWindow.h"
+
+#include <algorithm>
+
+#include "ui/Fonts.h"
+
+namespace ui {
+
+SecondaryWindow::SecondaryWindow(QWidget* mainWindow, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), mainWindow_(mainWindow) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(WindowFont());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
+    return {std::max(0, mainFrame.left() + (mainFrame.width() - size.width()) / 2),
+            std::max(0, mainFrame.top() + (mainFrame.height() - size.height()) / 2)};
+}
+
+void SecondaryWindow::ShowOverMainWindow() {
+    if (!placed_ && mainWindow_ != nullptr) {
+        move(CentredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace ui

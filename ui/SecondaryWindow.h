@@ -1,0 +1,32 @@
+#pragma once
+// A window shown over the main window: centred over it the first time it is
+// shown, afterwards where the player left it. Closing it only hides it.
+
+#include <QWidget>
+
+namespace ui {
+
+class SecondaryWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `mainWindow` is used for placement only; the window has no parent, so
+    // that disabling the main window does not disable it too, and it does
+    // not keep the program running once the main window has closed.
+    SecondaryWindow(QWidget* mainWindow, Qt::WindowFlags flags);
+
+    // Shows the window (placing it first, at its first showing) and brings
+    // it to the front.
+    void ShowOverMainWindow();
+
+    // Where the first showing puts a window of `size` over `mainFrame`.
+    static QPoint CentredOver(const QRect& mainFrame, const QSize& size);
+
+protected:
+    QWidget* MainWindow() const { return mainWindow_; }
+
+private:
+    QWidget* mainWindow_;
+    bool placed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,224 @@
+#include "ui/Unit1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+#include "game/Levels.h"
+#include "ui/ErrorReport.h"
+#include "ui/Fonts.h"
+#include "ui/MessageBox.h"
+#include "ui/Panel.h"
+#include "ui/SecondaryWindow.h"
+#include "ui/TileGridView.h"
+
+namespace ui {
+namespace {
+
+const QColor kBombsLeftColor(255, 0, 0);
+const QColor kSecondsColor(0, 0, 255);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, seedClock_) {
+    setWindowTitle(kProgramTitle);
+    // A fixed frame: system menu, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+    BuildControls();
+    BuildMenu();
+    connect(&Timer1, &ClockTimer::tick, this, Handled([this] { Timer1Timer(); }));
+    // The client area never changes size; the menu bar sits above it.
+    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    setCentralWidget(client);
+
+    // Back to front: where two overlap, the later one lies in front.
+    GridView2 = new TileGridView(Board().GridView2, client);
+    GridView2->move(8, 48);
+    connect(GridView2, &TileGridView::selectCell, this,
+            [this](int col, int row) { RunHandler([&] { GridView2SelectCell(col, row); }); });
+    connect(GridView2, &TileGridView::mouseDown, this,
+            [this](Qt::MouseButton button) { RunHandler([&] { GridView2MouseDown(button); }); });
+
+    const QFont counterFont = WindowFont(16, true);
+    Panel1 = new Panel("0", counterFont, client);
+    Panel1->setGeometry(8, 8, 81, 33);
+    Panel1->SetCaptionColor(kBombsLeftColor);
+    Panel2 = new Panel("0", counterFont, client);
+    Panel2->setGeometry(529, 8, 81, 33);
+    Panel2->SetCaptionColor(kSecondsColor);
+
+    Button1 = new QPushButton("New Game", client);
+    Button1->setGeometry(224, 8, 81, 33);
+    connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));
+    Button2 = new QPushButton("Pause", client);
+    Button2->setGeometry(312, 8, 81, 33);
+    connect(Button2, &QPushButton::clicked, this, Handled([this] { Button2Click(); }));
+
+    Panel3 = new Panel("Pause", WindowFont(13, true), client);
+    Panel3->setGeometry(8, 48, 602, 275);
+    Panel3->hide();
+
+    setTabOrder(GridView2, Button1);
+    setTabOrder(Button1, Button2);
+}
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(WindowFont());
+    auto item = [this](QMenu* menu, const char* caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setMenuRole(QAction::NoRole);
+        connect(action, &QAction::triggered, this, Handled([this, handler] { (this->*handler)(); }));
+        return action;
+    };
+
+    Spiel1 = bar->addMenu("Game");
+    Ranked1 = Spiel1->addMenu("Ranked");
+    Novice1 = item(Ranked1, "Novice", &TForm1::Novice1Click);
+    Skilled1 = item(Ranked1, "Skilled", &TForm1::Skilled1Click);
+    Professional1 = item(Ranked1, "Professional", &TForm1::Professional1Click);
+    Godlike1 = item(Ranked1, "Godlike", &TForm1::Godlike1Click);
+    Unranked1 = item(Spiel1, "Unranked", &TForm1::Unranked1Click);
+    Stats1 = Spiel1->addMenu("Stats");
+    Novice2 = item(Stats1, "Novice", &TForm1::Novice2Click);
+    Skilled2 = item(Stats1, "Skilled", &TForm1::Skilled2Click);
+    Professional2 = item(Stats1, "Professional", &TForm1::Professional2Click);
+    Godlike2 = item(Stats1, "Godlike", &TForm1::Godlike2Click);
+    Exit1 = item(Spiel1, "Exit", &TForm1::Exit1Click);
+
+    Options1 = bar->addMenu("Options");
+    Clearing1 = item(Options1, "Clearing", &TForm1::Clearing1Click);
+    Mark1 = item(Options1, "Mark", &TForm1::Mark1Click);
+    Flagp1 = item(Options1, "Flag Protection", &TForm1::Flagp1Click);
+    for (QAction* option : {Clearing1, Mark1, Flagp1}) {
+        option->setCheckable(true);
+        option->setChecked(true);
+    }
+
+    N1 = bar->addMenu("?");
+    About1 = item(N1, "About", &TForm1::About1Click);
+}
+
+void TForm1::FormCreate() {
+    // The stored settings come first; a store error ends start-up here.
+    game_.ChooseStartupLevel();
+}
+
+void TForm1::FormClose() {}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Stays open unless the settings were written.
+    event->ignore();
+    RunHandler([&] {
+        FormClose();
+        event->accept();
+    });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (centreAtFirstShow_) CentreOnDesktop();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::CentreOnDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect desktop = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(desktop.x() + (desktop.width() - outer.width()) / 2,
+         desktop.y() + (desktop.height() - outer.height()) / 2);
+}
+
+// --- game::GameWindow ------------------------------------------------------
+
+bool TForm1::ClockOn() const { return Timer1.IsOn(); }
+
+void TForm1::SetClockOn(bool on) { Timer1.SetOn(on); }
+
+void TForm1::ShowBombsLeft(int bombsLeft) { Panel1->setText(QString::number(bombsLeft)); }
+
+void TForm1::ShowSeconds(int seconds) { Panel2->setText(QString::number(seconds)); }
+
+void TForm1::ShowPauseCover(bool shown) { Panel3->setVisible(shown); }
+
+void TForm1::ShowMessage(const std::string& text) {
+    ui::ShowMessage(this, QString::fromStdString(text));
+}
+
+void TForm1::RecordTime(const std::string& level, int seconds) {
+    (void)level;
+    (void)seconds;
+}
+
+// --- handlers ----------------------------------------------------------------
+
+void TForm1::Novice1Click() { game_.StartLevel(game::Novice); }
+void TForm1::Skilled1Click() { game_.StartLevel(game::Skilled); }
+void TForm1::Professional1Click() { game_.StartLevel(game::Professional); }
+void TForm1::Godlike1Click() { game_.StartLevel(game::Godlike); }
+
+void TForm1::Button1Click() { game_.NewGame(); }
+void TForm1::Button2Click() { game_.PauseClicked(); }
+void TForm1::Timer1Timer() { game_.Tick(); }
+
+void TForm1::GridView2SelectCell(int col, int row) { game_.SelectCell(col, row); }
+
+void TForm1::GridView2MouseDown(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            game_.MouseDown(game::MouseButton::Left);
+            break;
+        case Qt::RightButton:
+            game_.MouseDown(game::MouseButton::Right);
+            break;
+        case Qt::MiddleButton:
+            game_.MouseDown(game::MouseButton::Middle);
+            break;
+        default:
+            break;  // the board knows only three buttons
+    }
+}
+
+// The check mark flips first; the flag follows it.
+void TForm1::Clearing1Click() { Board().ClearingOn = Clearing1->isChecked(); }
+void TForm1::Mark1Click() { Board().MarkOn = Mark1->isChecked(); }
+void TForm1::Flagp1Click() { Board().FlagProtectionOn = Flagp1->isChecked(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() {
+    if (secondary_.aboutWindow != nullptr) secondary_.aboutWindow->ShowOverMainWindow();
+}
+
+void TForm1::Unranked1Click() {
+    if (secondary_.unrankedDialog == nullptr) return;
+    secondary_.unrankedDialog->ShowOverMainWindow();
+    setEnabled(false);
+}
+
+void TForm1::ShowStats(const char* level) { (void)level; }
+
+void TForm1::Novice2Click() { ShowStats("Novice"); }
+void TForm1::Skilled2Click() { ShowStats("Skilled"); }
+void TForm1::Professional2Click() { ShowStats("Professional"); }
+void TForm1::Godlike2Click() { ShowStats("Godlike"); }
+
+}  // namespace ui

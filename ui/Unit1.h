@@ -1,0 +1,127 @@
+#pragma once
+// TForm1, the main window: the board, the two counters, "New Game" and
+// "Pause", the pause cover, the clock and the menu. It owns the game and
+// shows what the game tells it through game::GameWindow.
+
+#include <QMainWindow>
+#include <QString>
+
+#include "game/Game.h"
+#include "platform/SeededRandom.h"
+#include "ui/ClockTimer.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+
+namespace ui {
+
+class Panel;
+class SecondaryWindow;
+class TForm3;
+class TileGridView;
+
+// The other windows the main window opens; they are created after it.
+struct SecondaryWindows {
+    SecondaryWindow* unrankedDialog = nullptr;  // TForm2
+    TForm3* statsWindow = nullptr;
+    SecondaryWindow* aboutWindow = nullptr;     // TForm4
+};
+
+class TForm1 : public QMainWindow, public game::GameWindow {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 621;
+    static constexpr int kClientHeight = 334;
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Reads the stored settings and lays out the first board; runs once,
+    // after the controls exist and before the window is first shown.
+    void FormCreate();
+
+    game::Game& GameCore() { return game_; }
+    game::BoardState& Board() { return game_.Board(); }
+
+    // game::GameWindow
+    bool ClockOn() const override;
+    void SetClockOn(bool on) override;
+    void ShowBombsLeft(int bombsLeft) override;
+    void ShowSeconds(int seconds) override;
+    void ShowPauseCover(bool shown) override;
+    void ShowMessage(const std::string& text) override;
+    void RecordTime(const std::string& level, int seconds) override;
+
+    // Controls, named as the window's designer named them.
+    TileGridView* GridView2 = nullptr;
+    Panel* Panel1 = nullptr;
+    Panel* Panel2 = nullptr;
+    Panel* Panel3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    ClockTimer Timer1;
+
+    QMenu* Spiel1 = nullptr;
+    QMenu* Ranked1 = nullptr;
+    QMenu* Stats1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* Novice1 = nullptr;
+    QAction* Skilled1 = nullptr;
+    QAction* Professional1 = nullptr;
+    QAction* Godlike1 = nullptr;
+    QAction* Unranked1 = nullptr;
+    QAction* Novice2 = nullptr;
+    QAction* Skilled2 = nullptr;
+    QAction* Professional2 = nullptr;
+    QAction* Godlike2 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Clearing1 = nullptr;
+    QAction* Mark1 = nullptr;
+    QAction* Flagp1 = nullptr;
+    QAction* About1 = nullptr;
+
+    void SetSecondaryWindows(const SecondaryWindows& windows) { secondary_ = windows; }
+
+    // Handlers.
+    void Novice1Click();
+    void Skilled1Click();
+    void Professional1Click();
+    void Godlike1Click();
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+    void GridView2SelectCell(int col, int row);
+    void GridView2MouseDown(Qt::MouseButton button);
+    void Clearing1Click();
+    void Mark1Click();
+    void Flagp1Click();
+    void Exit1Click();
+    void About1Click();
+    void Unranked1Click();
+    void Novice2Click();
+    void Skilled2Click();
+    void Professional2Click();
+    void Godlike2Click();
+    // Writes the stored settings; the window closes only if it succeeds.
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu();
+    void ShowStats(const char* level);
+    void CentreOnDesktop();
+
+    platform::SystemSeedClock seedClock_;
+    game::Game game_;
+    SecondaryWindows secondary_;
+    bool centreAtFirstShow_ = true;
+    bool shownOnce_ = false;
+};
+
+}  // namespace ui
