@@ -3,6 +3,7 @@
 #include "ui/ErrorReport.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/Unit4.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
     form1.show();
 
     ui::TForm2 form2(&form1);
+    ui::TForm3 form3(&form1);
     ui::TForm4 form4(&form1);
-    form1.SetSecondaryWindows({&form2, nullptr, &form4});
+    form1.SetSecondaryWindows({&form2, &form3, &form4});
 
     return QApplication::exec();
 }

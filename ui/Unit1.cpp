@@ -10,10 +10,12 @@
 #include "game/Levels.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
+#include "ui/InputBox.h"
 #include "ui/MessageBox.h"
 #include "ui/Panel.h"
 #include "ui/SecondaryWindow.h"
 #include "ui/TileGridView.h"
+#include "ui/Unit3.h"
 
 namespace ui {
 namespace {
@@ -115,11 +117,54 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
-    // The stored settings come first; a store error ends start-up here.
+    // The stored settings come first; a store error ends start-up there,
+    // before any board is laid out.
+    records::ReadSettings(*this);
     game_.ChooseStartupLevel();
 }
 
-void TForm1::FormClose() {}
+void TForm1::FormClose() {
+    records::WriteSettings({x(), y(), Board().GameName, Board().ClearingOn, Board().MarkOn,
+                            Board().FlagProtectionOn});
+}
+
+// --- records::SettingsTarget ------------------------------------------------
+
+void TForm1::SetLeft(int left) { move(left, y()); }
+void TForm1::SetTop(int top) { move(x(), top); }
+
+// The client area is fixed and the frame around it belongs to the window
+// manager, so the stored outer size needs no action here.
+void TForm1::SetOuterSize(int, int) {}
+
+void TForm1::PlaceAsDesigned() { centreAtFirstShow_ = false; }
+void TForm1::PlaceDesktopCentred() { centreAtFirstShow_ = true; }
+
+void TForm1::SetGameName(const std::string& name) { Board().GameName = name; }
+
+void TForm1::SetOption(records::Option option, bool on) {
+    switch (option) {
+        case records::Option::Clearing:
+            Board().ClearingOn = on;
+            Clearing1->setChecked(on);
+            break;
+        case records::Option::Mark:
+            Board().MarkOn = on;
+            Mark1->setChecked(on);
+            break;
+        case records::Option::FlagProtection:
+            Board().FlagProtectionOn = on;
+            Flagp1->setChecked(on);
+            break;
+    }
+}
+
+std::string TForm1::InputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText) {
+    return ui::InputBox(QString::fromStdString(caption), QString::fromStdString(prompt),
+                        QString::fromStdString(defaultText))
+        .toStdString();
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Stays open unless the settings were written.
@@ -164,8 +209,7 @@ void TForm1::ShowMessage(const std::string& text) {
 }
 
 void TForm1::RecordTime(const std::string& level, int seconds) {
-    (void)level;
-    (void)seconds;
+    records::RecordTime(level, seconds, *this);
 }
 
 // --- handlers ----------------------------------------------------------------
@@ -214,7 +258,12 @@ void TForm1::Unranked1Click() {
     setEnabled(false);
 }
 
-void TForm1::ShowStats(const char* level) { (void)level; }
+void TForm1::ShowStats(const char* level) {
+    if (secondary_.statsWindow == nullptr) return;
+    // A table that cannot be read leaves the window as it was, unshown.
+    secondary_.statsWindow->LoadTable(level);
+    secondary_.statsWindow->ShowOverMainWindow();
+}
 
 void TForm1::Novice2Click() { ShowStats("Novice"); }
 void TForm1::Skilled2Click() { ShowStats("Skilled"); }

@@ -8,6 +8,8 @@
 
 #include "game/Game.h"
 #include "platform/SeededRandom.h"
+#include "records/BestTimes.h"
+#include "records/Settings.h"
 #include "ui/ClockTimer.h"
 
 class QAction;
@@ -28,7 +30,10 @@ struct SecondaryWindows {
     SecondaryWindow* aboutWindow = nullptr;     // TForm4
 };
 
-class TForm1 : public QMainWindow, public game::GameWindow {
+class TForm1 : public QMainWindow,
+               public game::GameWindow,
+               private records::SettingsTarget,
+               private records::NamePrompt {
     Q_OBJECT
 public:
     static constexpr int kClientWidth = 621;
@@ -50,6 +55,7 @@ public:
     void ShowBombsLeft(int bombsLeft) override;
     void ShowSeconds(int seconds) override;
     void ShowPauseCover(bool shown) override;
+    // Also the records' plain message box.
     void ShowMessage(const std::string& text) override;
     void RecordTime(const std::string& level, int seconds) override;
 
@@ -112,6 +118,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // records::SettingsTarget: the start-up read places the window and sets
+    // the game kind and the options.
+    void SetLeft(int left) override;
+    void SetTop(int top) override;
+    void SetOuterSize(int width, int height) override;
+    void PlaceAsDesigned() override;
+    void PlaceDesktopCentred() override;
+    void SetGameName(const std::string& name) override;
+    void SetOption(records::Option option, bool on) override;
+
+    // records::NamePrompt
+    std::string InputBox(const std::string& caption, const std::string& prompt,
+                         const std::string& defaultText) override;
+
     void BuildControls();
     void BuildMenu();
     void ShowStats(const char* level);

@@ -1,0 +1,58 @@
+#include "ui/InputBox.h"
+
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/Fonts.h"
+
+namespace ui {
+
+InputBoxDialog::InputBoxDialog(const QString& caption, const QString& prompt,
+                               const QString& defaultText, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      edit_(new QLineEdit(defaultText, this)),
+      defaultText_(defaultText) {
+    setWindowTitle(caption);
+    setFont(WindowFont());
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(new QLabel(prompt, this));
+    edit_->setMaxLength(kMaxLength);
+    edit_->setMinimumWidth(240);
+    edit_->selectAll();
+    layout->addWidget(edit_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    edit_->setFocus();
+}
+
+QString InputBoxDialog::Result() const {
+    return result() == QDialog::Accepted ? edit_->text() : defaultText_;
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    InputBoxDialog dialog(caption, prompt, defaultText);
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog.move(frame.topLeft());
+    }
+    dialog.exec();
+    return dialog.Result();
+}
+
+}  // namespace ui
