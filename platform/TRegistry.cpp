@@ -220,11 +220,13 @@ bool TRegistry::EnsureOpen() {
     if (ok) {
         // The journal mode lives in the file; set it only when it is not yet
         // WAL, as changing it needs the store to itself.
-        Statement mode(db, "PRAGMA journal_mode");
-        ok = mode.Ok() && mode.Step() == SQLITE_ROW;
-        if (ok && mode.ColumnBytes(0) != "wal") {
-            ok = ExecPatiently(db, "PRAGMA journal_mode = WAL");
-        }
+        std::string current;
+        {
+            Statement mode(db, "PRAGMA journal_mode");
+            ok = mode.Ok() && mode.Step() == SQLITE_ROW;
+            if (ok) current = mode.ColumnBytes(0);
+        }  // the statement must end before the mode can change
+        if (ok && current != "wal") ok = ExecPatiently(db, "PRAGMA journal_mode = WAL");
     }
     // With the write-ahead log, NORMAL keeps every committed write through a
     // crash of the program; only a power cut may lose the latest ones.
