@@ -77,3 +77,39 @@ wait_exit() {
     done
     fail "the program did not end"
 }
+
+# Height of the menu bar above the client area of the main window $1.
+menu_height() {
+    local h
+    h=$(xwininfo -id "$1" | awk '/Height:/{print $2}')
+    echo $((h - 334))
+}
+
+# Client-area point of the centre of board cell ($2, $3) in main window $1:
+# "x y", measured from the window's top-left (menu bar included).
+cell_centre() {
+    local mh
+    mh=$(menu_height "$1")
+    echo "$((9 + 20 * $2 + 9)) $((mh + 49 + 17 * $3 + 8))"
+}
+
+# Clicks a menu command: the menu bar title at x $2, then the item at y $3
+# below the bar (both in window coordinates).
+menu_command() {
+    local id=$1 title_x=$2 item_y=$3
+    click_at "$id" "$title_x" 9 1
+    sleep 0.3
+    click_at "$id" $((title_x + 25)) "$item_y" 1
+}
+
+# Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that
+# match the fx condition $6 (on r, g, b from 0 to 1).
+share_where() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:mean]' info:
+}
+black_share() { share_where "$@" 'r<0.08&&g<0.08&&b<0.08'; }
+red_share() { share_where "$@" 'r>0.9&&g<0.1&&b<0.1'; }
+
+# The store of the running test and queries on it.
+store_file() { echo "$XDG_CONFIG_HOME/tarnhollow/registry.sqlite3"; }
+store_query() { sqlite3 "$(store_file)" "$1"; }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The built program on a private X server: its window appears centred, a
+# right click flags a cell on screen, and Game, Exit ends it and stores the
+# settings.
+source "$(dirname "$0")/lib.sh"
+binary=$1
+
+start_x
+start_app "$binary"
+id=$(wait_window "[KH]-Tarnhollow")
+sleep 0.3
+
+read -r ox oy < <(window_origin "$id")
+w=$(xwininfo -id "$id" | awk '/Width:/{print $2}')
+h=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
+[ "$w" -eq 621 ] || fail "client width $w, expected 621"
+[ "$ox" -eq $(((1024 - w) / 2)) ] && [ "$oy" -eq $(((768 - h) / 2)) ] ||
+    fail "window at $ox,$oy is not centred on the desktop"
+
+# A covered cell has no black pixel; after a right click it shows the flag.
+read -r cx cy < <(cell_centre "$id" 5 5)
+screenshot "$E2E_TMP/before.png"
+[ "$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)" = 0 ] ||
+    fail "covered cell shows black pixels"
+click_at "$id" "$cx" "$cy" 3
+sleep 0.3
+screenshot "$E2E_TMP/after.png"
+share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "flag not drawn (black share $share)"
+
+# The bombs-left counter shows red digits.
+share=$(red_share "$E2E_TMP/after.png" $((ox + 9)) $((oy + $(menu_height "$id") + 9)) 79 31)
+awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "no red digits in the bombs-left counter"
+
+# Game, Exit: the program ends and the settings are stored.
+menu_command "$id" 20 94
+wait_exit
+[ "$(store_query "select count(*) from reg_value where key='Software\\Korvane-Hub\\Tarnhollow\\Settings'")" = 6 ] ||
+    fail "Exit did not store the six settings"
+echo "main window end-to-end: passed"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The stored settings through the built program: the first start creates the
+# keys and centres the window; a stored position and game kind are used at
+# the next start; closing stores all six settings.
+source "$(dirname "$0")/lib.sh"
+binary=$1
+start_x
+export XDG_CONFIG_HOME=$E2E_TMP/config
+
+# First start with nothing stored.
+start_app "$binary"
+id=$(wait_window "[KH]-Tarnhollow")
+sleep 0.3
+keys=$(store_query "select path from reg_key order by path" | tr '\n' '|')
+expected='Software|Software\Korvane-Hub|Software\Korvane-Hub\Tarnhollow|Software\Korvane-Hub\Tarnhollow\Godlike|Software\Korvane-Hub\Tarnhollow\Novice|Software\Korvane-Hub\Tarnhollow\Professional|Software\Korvane-Hub\Tarnhollow\Settings|Software\Korvane-Hub\Tarnhollow\Skilled|'
+[ "$keys" = "$expected" ] || fail "keys after the first start: $keys"
+[ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "the first start stored values"
+read -r ox oy < <(window_origin "$id")
+h=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
+[ "$ox" -eq $(((1024 - 621) / 2)) ] && [ "$oy" -eq $(((768 - h) / 2)) ] || fail "not centred: $ox,$oy"
+menu_command "$id" 20 94
+wait_exit
+[ "$(store_query "select name || '=' || hex(data) from reg_value order by name" | tr '\n' ' ')" = \
+  "Clearing=01000000 FlagProtection=01000000 FLeft=C9000000 FTop=$(printf '%02X' $(((768 - h) / 2)))000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 " ] ||
+    fail "settings after the first close: $(store_query "select name, hex(data) from reg_value")"
+
+# A stored position, game kind and option are used exactly.
+settings='Software\Korvane-Hub\Tarnhollow\Settings'
+store_query "update reg_value set data = X'25000000' where key = '$settings' and name = 'FLeft';
+             update reg_value set data = X'2D000000' where key = '$settings' and name = 'FTop';
+             update reg_value set data = X'4E6F7669636500' where key = '$settings' and name = 'LastGame';
+             update reg_value set data = X'00000000' where key = '$settings' and name = 'Mark';"
+start_app "$binary"
+id=$(wait_window "[KH]-Tarnhollow")
+sleep 0.3
+read -r ox oy < <(window_origin "$id")
+[ "$ox" = 37 ] && [ "$oy" = 45 ] || fail "stored position 37,45 not used: $ox,$oy"
+# A Novice board: nine columns, the rest of the grid area in the window colour.
+screenshot "$E2E_TMP/novice.png"
+mh=$(menu_height "$id")
+[ "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 9 + 30)) $((oy + mh + 49 + 30)))" = "255,255,255" ] ||
+    fail "columns right of a Novice board are not empty"
+[ "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)))" = "192,192,192" ] ||
+    fail "the ninth column is not a covered tile"
+menu_command "$id" 20 94
+wait_exit
+[ "$(store_query "select hex(data) from reg_value where name in ('FLeft','FTop','LastGame','Mark') order by name" | tr '\n' ' ')" = \
+  "25000000 2D000000 4E6F7669636500 00000000 " ] || fail "settings not kept through a run"
+echo "store end-to-end: passed"
