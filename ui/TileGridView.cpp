@@ -1,0 +1,238 @@
+#include "ui/TileGridView.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ui/ImageList.h"
+
+namespace ui {
+
+namespace {
+
+const QRect kClient(0, 0, TileGridView::kClientWidth, TileGridView::kClientHeight);
+
+// The current cell's focus mark: every other pixel along the edge of its
+// 19 x 16 content area, those whose offset from the top-left corner has an
+// even sum, each inverted once (XOR with white leaves alpha alone), so the
+// corners stay dotted and drawing it twice would restore the cell.
+void DrawFocusDots(QPainter& painter, const QRect& area) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    auto dot = [&](int dx, int dy) {
+        if ((dx + dy) % 2 == 0) painter.fillRect(area.x() + dx, area.y() + dy, 1, 1, Qt::white);
+    };
+    const int right = area.width() - 1;
+    const int bottom = area.height() - 1;
+    for (int dx = 0; dx <= right; ++dx) {
+        dot(dx, 0);
+        dot(dx, bottom);
+    }
+    for (int dy = 1; dy < bottom; ++dy) {
+        dot(0, dy);
+        dot(right, dy);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// A 1-pixel sunken edge: dark at the top and left, light at the bottom and
+// right, as classic grid controls draw it.
+void DrawSunkenBorder(QPainter& painter, const QRect& outer, const QPalette& palette) {
+    const QColor dark = palette.color(QPalette::Active, QPalette::Dark);
+    const QColor light = palette.color(QPalette::Active, QPalette::Light);
+    painter.fillRect(outer.left(), outer.top(), outer.width() - 1, 1, dark);
+    painter.fillRect(outer.left(), outer.top(), 1, outer.height() - 1, dark);
+    painter.fillRect(outer.left(), outer.bottom(), outer.width(), 1, light);
+    painter.fillRect(outer.right(), outer.top(), 1, outer.height(), light);
+}
+
+}  // namespace
+
+TileGridView::TileGridView(platform::Grid& grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+    setFixedSize(kClientWidth + 2 * kBorder, kClientHeight + 2 * kBorder);
+    // The Tab key focuses the board; presses do it themselves (see
+    // mousePressEvent), because Qt's click focus would also act on the
+    // second press of a double click, which must change nothing.
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::ArrowCursor);
+    // paintEvent covers every pixel, so Qt need not clear the background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setEnabled(grid_.Enabled());
+    grid_.SetObserver(this);
+}
+
+TileGridView::~TileGridView() {
+    grid_.SetObserver(nullptr);
+}
+
+int TileGridView::VisiblePosition(int col) const {
+    int position = 0;
+    for (int c = 0; c < col && c < platform::Grid::kColumnCount; ++c) {
+        if (grid_.ColumnVisible(c)) ++position;
+    }
+    return position;
+}
+
+QRect TileGridView::CellRect(int col, int row) const {
+    if (!grid_.ColumnVisible(col)) return {};
+    return QRect(kBorder + kCellWidth * VisiblePosition(col), kBorder + kCellHeight * row,
+                 kCellWidth, kCellHeight);
+}
+
+void TileGridView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // A disabled board looks exactly like an active one.
+    const QPalette& pal = palette();
+    const QColor gridLine = pal.color(QPalette::Active, QPalette::Button);
+    const QColor background = pal.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+
+    DrawSunkenBorder(painter, rect(), pal);
+    painter.translate(kBorder, kBorder);
+    const QRect dirty = event->rect().translated(-kBorder, -kBorder) & kClient;
+    if (dirty.isEmpty()) return;
+
+    std::array<int, platform::Grid::kColumnCount> columns{};
+    int columnCount = 0;
+    for (int col = 0; col < platform::Grid::kColumnCount; ++col) {
+        if (grid_.ColumnVisible(col)) columns[columnCount++] = col;
+    }
+    const int rowCount = grid_.RowTotal();
+    const int boardWidth = kCellWidth * columnCount;
+    const int boardHeight = std::min(kCellHeight * rowCount, kClientHeight);
+
+    // The grid area around a smaller board.
+    painter.fillRect(QRect(boardWidth, 0, kClientWidth - boardWidth, kClientHeight) & dirty,
+                     background);
+    painter.fillRect(QRect(0, boardHeight, boardWidth, kClientHeight - boardHeight) & dirty,
+                     background);
+
+    const bool focused = hasFocus();
+    const int firstPos = dirty.left() / kCellWidth;
+    const int lastPos = std::min(columnCount - 1, dirty.right() / kCellWidth);
+    const int firstRow = dirty.top() / kCellHeight;
+    const int lastRow = std::min(rowCount - 1, dirty.bottom() / kCellHeight);
+    const ImageList& tiles = ImageList::Tiles();
+
+    for (int pos = firstPos; pos <= lastPos; ++pos) {
+        const int col = columns[pos];
+        const int left = kCellWidth * pos;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int top = kCellHeight * row;
+            // The picture is 2 pixels taller than the content area; the clip
+            // drops its top row and lets its bottom row cover the grid line.
+            painter.setClipRect(QRect(left, top, kCellWidth, kCellHeight) & kClient);
+            painter.fillRect(left + kCellWidth - 1, top, 1, kCellHeight, gridLine);
+            painter.fillRect(left, top + kCellHeight - 1, kCellWidth - 1, 1, gridLine);
+
+            const QRect content(left, top, kCellWidth - 1, kCellHeight - 1);
+            const bool current =
+                focused && col == grid_.SelectedCol() && row == grid_.SelectedRow();
+            painter.fillRect(content, current ? highlight : background);
+            // Centred by integer division: x = L + 19/2 - 18/2, y = T + 16/2 - 18/2.
+            const int size = ImageList::kPictureSize;
+            painter.drawPixmap(left + (kCellWidth - 1) / 2 - size / 2,
+                               top + (kCellHeight - 1) / 2 - size / 2,
+                               tiles.Pixmap(grid_.CellValue(col, row)));
+            if (current) DrawFocusDots(painter, content);
+        }
+    }
+}
+
+void TileGridView::SelectAndReport(int col, int row) {
+    grid_.Select(col, row);
+    emit selectCell(col, row);
+}
+
+void TileGridView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    // Any button focuses the board before anything is reported.
+    setFocus(Qt::MouseFocusReason);
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::MiddleButton) {
+        emit mouseDown(button);
+        return;
+    }
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+
+    // Floor, not round: at a fractional scale a press on a cell's last
+    // device pixel still belongs to that cell.
+    const int x = static_cast<int>(std::floor(event->position().x())) - kBorder;
+    const int y = static_cast<int>(std::floor(event->position().y())) - kBorder;
+    const int pos = x / kCellWidth;
+    if (x >= 0 && pos < grid_.VisibleColumnCount()) {
+        const int row = y / kCellHeight;
+        const bool onRow = y >= 0 && y < kClientHeight && row < grid_.RowTotal();
+        SelectAndReport(grid_.VisibleColumnAt(pos), onRow ? row : grid_.SelectedRow());
+    }
+    // The press may end the game, which disables this widget from inside
+    // the report; nothing here may rely on the state after it.
+    emit mouseDown(button);
+}
+
+void TileGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click counts for nothing at all.
+    event->accept();
+}
+
+void TileGridView::keyPressEvent(QKeyEvent* event) {
+    const int columnCount = grid_.VisibleColumnCount();
+    const int rowCount = grid_.RowTotal();
+    const int key = event->key();
+    const bool moveKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                         key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+                         key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (!moveKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (columnCount == 0 || rowCount == 0) return;
+
+    // A selection left outside this board (it survives new games) first
+    // comes back to the nearest cell of it, then moves.
+    int pos = std::clamp(VisiblePosition(grid_.SelectedCol()), 0, columnCount - 1);
+    int row = std::clamp(grid_.SelectedRow(), 0, rowCount - 1);
+    switch (key) {
+        case Qt::Key_Left: pos = std::max(pos - 1, 0); break;
+        case Qt::Key_Right: pos = std::min(pos + 1, columnCount - 1); break;
+        case Qt::Key_Up: row = std::max(row - 1, 0); break;
+        case Qt::Key_Down: row = std::min(row + 1, rowCount - 1); break;
+        case Qt::Key_Home: pos = 0; break;
+        case Qt::Key_End: pos = columnCount - 1; break;
+        case Qt::Key_PageUp: row = 0; break;
+        case Qt::Key_PageDown: row = rowCount - 1; break;
+        default: break;
+    }
+    const int col = grid_.VisibleColumnAt(pos);
+    if (col != grid_.SelectedCol() || row != grid_.SelectedRow()) SelectAndReport(col, row);
+}
+
+void TileGridView::UpdateSelectedCell() {
+    const QRect cell = CellRect(grid_.SelectedCol(), grid_.SelectedRow());
+    if (!cell.isEmpty()) update(cell);
+}
+
+void TileGridView::focusInEvent(QFocusEvent*) {
+    UpdateSelectedCell();
+}
+
+void TileGridView::focusOutEvent(QFocusEvent*) {
+    UpdateSelectedCell();
+}
+
+void TileGridView::CellNeedsRepaint(int col, int row) {
+    // Only marks the cell; Qt paints every marked cell together once the
+    // current event has been handled.
+    if (grid_.Contains(col, row) && grid_.ColumnVisible(col)) update(CellRect(col, row));
+}
+
+void TileGridView::GridNeedsRepaint() {
+    if (isEnabled() != grid_.Enabled()) setEnabled(grid_.Enabled());
+    update();
+}
+
+}  // namespace ui

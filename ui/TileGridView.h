@@ -1,0 +1,58 @@
+#pragma once
+// GridView2 on screen: draws the tile layer of one platform::Grid and turns
+// mouse presses and selection keys into the two reports the board expects,
+// the selected cell first, then the press.
+
+#include <QWidget>
+
+#include "platform/Grid.h"
+
+namespace ui {
+
+class TileGridView : public QWidget, private platform::GridObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int kCellWidth = 20;   // 19 content + 1 grid line
+    static constexpr int kCellHeight = 17;  // 16 content + 1 grid line
+    static constexpr int kClientWidth = 600;
+    static constexpr int kClientHeight = 273;
+    static constexpr int kBorder = 1;
+
+    // The grid is not owned and must outlive the view; the view becomes its
+    // only observer.
+    explicit TileGridView(platform::Grid& grid, QWidget* parent = nullptr);
+    ~TileGridView() override;
+
+    // Where the cell (col, row) lies in widget coordinates; empty for a
+    // hidden column.
+    QRect CellRect(int col, int row) const;
+
+signals:
+    // A press or a key chose this cell (column first); it is already the
+    // grid's selected cell. Comes even when the selection did not change.
+    void selectCell(int col, int row);
+    // Left, right or middle press, always after its selectCell.
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void CellNeedsRepaint(int col, int row) override;
+    void GridNeedsRepaint() override;
+
+    // Visible columns before `col`: its place from the left when visible.
+    int VisiblePosition(int col) const;
+    void SelectAndReport(int col, int row);
+    void UpdateSelectedCell();
+
+    platform::Grid& grid_;
+};
+
+}  // namespace ui
