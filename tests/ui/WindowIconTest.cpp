@@ -1,0 +1,132 @@
+// The program icon: what it shows, its two backgrounds, and the installed
+// PNG copies, which must stay what the code draws.
+#include "ui/WindowIcon.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using ui::MakeWindowIcon;
+
+// Points are given on the icon's 16 x 16 unit grid and scaled to `size`.
+QRgb At(const QImage& image, double ux, double uy) {
+    const double scale = image.width() / 16.0;
+    return image.pixel(static_cast<int>(ux * scale), static_cast<int>(uy * scale));
+}
+
+bool IsBlack(QRgb c) { return qAlpha(c) == 255 && qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40; }
+
+bool IsFlame(QRgb c) {
+    return qAlpha(c) == 255 && qRed(c) > 230 && qGreen(c) > 80 && qBlue(c) < 80;
+}
+
+class WindowIconSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(WindowIconSize, ShowsBlackInitialsAboveABurningBomb) {
+    const int size = GetParam();
+    const QImage icon = MakeWindowIcon(size, false);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    // Stems of K and H, and the H's bar.
+    EXPECT_TRUE(IsBlack(At(icon, 2.5, 3.5)));
+    EXPECT_TRUE(IsBlack(At(icon, 8.5, 1.5)));
+    EXPECT_TRUE(IsBlack(At(icon, 11.5, 5.5)));
+    EXPECT_TRUE(IsBlack(At(icon, 10.0, 3.5)));
+    // Between the H's stems, above and below the bar, the background shows.
+    EXPECT_EQ(qAlpha(At(icon, 10.0, 1.5)), 0);
+    EXPECT_EQ(qAlpha(At(icon, 10.0, 5.2)), 0);
+    // The bomb below the letters, dark through its middle.
+    EXPECT_TRUE(IsBlack(At(icon, 6.5, 13.0)));
+    EXPECT_TRUE(IsBlack(At(icon, 8.5, 11.5)));
+    // Under the letters and left of the flame, a clear row parts them from the bomb.
+    for (int x = 0; x < size * 12 / 16; ++x) {
+        EXPECT_EQ(qAlpha(icon.pixel(x, size * 6 / 16)), 0) << x;
+    }
+    // A flame burns at the fuse's end, right of the bomb.
+    int flame = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = size / 2; x < size; ++x) flame += IsFlame(icon.pixel(x, y));
+    }
+    EXPECT_GE(flame, size / 8);
+}
+
+TEST_P(WindowIconSize, WindowCopyIsTransparentAroundThePicture) {
+    const int size = GetParam();
+    const QImage icon = MakeWindowIcon(size, false);
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(size - 1, size - 1)}) {
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0);
+    }
+}
+
+TEST_P(WindowIconSize, TaskBarCopyIsTheSamePictureOnWhite) {
+    const int size = GetParam();
+    const QImage clear = MakeWindowIcon(size, false);
+    const QImage white = MakeWindowIcon(size, true);
+    ASSERT_EQ(white.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb over = clear.pixel(x, y);
+            const QRgb c = white.pixel(x, y);
+            ASSERT_EQ(qAlpha(c), 255) << x << "," << y;
+            const int a = qAlpha(over);
+            // Straight alpha over white, within rounding.
+            auto expected = [a](int channel) { return (channel * a + 255 * (255 - a)) / 255.0; };
+            EXPECT_NEAR(qRed(c), expected(qRed(over)), 1.5) << x << "," << y;
+            EXPECT_NEAR(qGreen(c), expected(qGreen(over)), 1.5) << x << "," << y;
+            EXPECT_NEAR(qBlue(c), expected(qBlue(over)), 1.5) << x << "," << y;
+        }
+    }
+}
+
+TEST(WindowIcon, CarriesBothSizes) {
+    const QList<QSize> sizes = ui::WindowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+}
+
+QString SourceRoot() {
+    const QByteArray fromEnv = qgetenv("TARNHOLLOW_TEST_SOURCE");
+    if (!fromEnv.isEmpty()) return QString::fromLocal8Bit(fromEnv);
+    // Run by hand: this file lives in tests/ui/ below the root.
+    return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../.."));
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            // Colour under full transparency carries nothing.
+            if (p != q && !(qAlpha(p) == 0 && qAlpha(q) == 0)) return false;
+        }
+    }
+    return true;
+}
+
+// The installed icons are files in the source tree. When the drawing changes,
+// this test writes the fresh files and prints the command that copies them in.
+TEST_P(WindowIconSize, InstalledPngEqualsTheDrawing) {
+    const int size = GetParam();
+    const QString relative =
+        QStringLiteral("data/icons/hicolor/%1x%1/apps/tarnhollow.png").arg(size);
+    const QString committed = QDir(SourceRoot()).absoluteFilePath(relative);
+    const QImage drawn = MakeWindowIcon(size, false);
+    const QImage stored = QImage(committed).convertToFormat(QImage::Format_ARGB32);
+    if (SamePixels(stored, drawn)) return;
+
+    const QString fresh = QDir::temp().absoluteFilePath(QStringLiteral("tarnhollow-icons/") + relative);
+    QDir().mkpath(QFileInfo(fresh).path());
+    ASSERT_TRUE(drawn.save(fresh, "PNG"));
+    ADD_FAILURE() << committed.toStdString() << " differs from the drawing (or is missing).\n"
+                  << "To take the drawing:\n  cp " << fresh.toStdString() << " "
+                  << QFileInfo(committed).absoluteFilePath().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconSize, ::testing::ValuesIn(ui::kWindowIconSizes));
+
+}  // namespace
