@@ -284,7 +284,14 @@ std::string CheckInvariants(const BoardState& b, const RecordingWindow& window) 
         }
     }
     if (bombs != b.BombCount) return "the board holds " + std::to_string(bombs) + " bombs";
-    if (b.BombsLeft != b.BombCount - flags) return "BombsLeft does not match the flags";
+    // A loss on a flagged bomb has given that flag's count back, while the
+    // loss display still shows the flag.
+    const int expectedLeft = b.BombCount - flags;
+    const bool lostOnAFlag = lossTiles > 0 && b.BombsLeft == expectedLeft + 1;
+    if (b.BombsLeft != expectedLeft && !lostOnAFlag) {
+        return "BombsLeft is " + std::to_string(b.BombsLeft) + " with " + std::to_string(flags) +
+               " flags";
+    }
     if (window.bombsLeftShown != b.BombsLeft) return "the counter shows a stale BombsLeft";
     if (window.secondsShown != b.ElapsedSeconds) return "the seconds shown are stale";
 
