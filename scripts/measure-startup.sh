@@ -13,7 +13,7 @@ empty=$build/bench/empty_window
 for f in "$probe" "$game" "$empty"; do [ -x "$f" ] || { echo "missing $f (make build first)"; exit 1; }; done
 
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
@@ -22,10 +22,10 @@ export XDG_CONFIG_HOME=$tmp/config
 unset QT_QPA_PLATFORM
 
 # Warm the file cache, then alternate the two programs run by run.
-"$probe" 300 "$game" >/dev/null; "$probe" 300 "$empty" >/dev/null
+"$probe" 300 "$game" >/dev/null 2>&1; "$probe" 300 "$empty" >/dev/null 2>&1
 for i in $(seq "$runs"); do
-    "$probe" 500 "$game" >>"$tmp/game.txt"
-    "$probe" 500 "$empty" >>"$tmp/empty.txt"
+    "$probe" 500 "$game" >>"$tmp/game.txt" 2>/dev/null
+    "$probe" 500 "$empty" >>"$tmp/empty.txt" 2>/dev/null
 done
 
 median() { sort -n | awk '{a[NR]=$1} END{print (NR%2)? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }

@@ -18,7 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Starts Xvfb on a free display (1024 x 768, 24 bits) and exports DISPLAY.
 start_x() {
     local fd_file="$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>/dev/null &
     E2E_XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break
