@@ -212,6 +212,10 @@ bool TRegistry::EnsureOpen() {
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Each handler opens and closes the store once; copying the log back into
+    // the file at every close would cost three disk flushes each time. The
+    // log stays beside the file instead and is folded in as it grows.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Every open asks for full access: a store that can only be read is as
     // good as none.
