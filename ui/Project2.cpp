@@ -5,12 +5,14 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/WindowIcon.h"
 
 int main(int argc, char** argv) {
     ui::TarnhollowApplication app(argc, argv);
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
     QApplication::setApplicationName("tarnhollow");
     QGuiApplication::setDesktopFileName("tarnhollow");
+    QApplication::setWindowIcon(ui::WindowIcon());
 
     ui::TForm1 form1;
     ui::RunHandler([&] { form1.FormCreate(); });
