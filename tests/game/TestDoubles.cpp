@@ -229,6 +229,7 @@ int CountBombs(const BoardState& board) {
 
 std::vector<int> Snapshot(const BoardState& board) {
     std::vector<int> out;
+    out.reserve(2 + 2 * Grid::kColumnCount * board.GridView1.RowTotal());
     for (const Grid* grid : {&board.GridView1, &board.GridView2}) {
         out.push_back(grid->RowTotal());
         for (int r = 0; r < grid->RowTotal(); ++r) {
@@ -252,10 +253,23 @@ std::string CheckInvariants(const BoardState& b, const RecordingWindow& window) 
         }
     }
 
+    // One read per cell: the random walk runs this after every step.
+    std::vector<int> answers(static_cast<std::size_t>(Grid::kColumnCount) * b.RowCount);
+    auto answerAt = [&](int c, int r) -> int& { return answers[c * b.RowCount + r]; };
+    for (int c = 0; c < Grid::kColumnCount; ++c) {
+        for (int r = 0; r < b.RowCount; ++r) answerAt(c, r) = b.GridView1.CellValue(c, r);
+    }
+
+    // The answers only change when a game starts; recounting the same layer
+    // after every step of the random walk would only cost time.
+    static std::vector<int> countedAnswers;
+    static int countedCols = -1;
+    const bool recount = b.ColCount != countedCols || answers != countedAnswers;
+
     int bombs = 0, flags = 0, bombsFlagged = 0, lossTiles = 0;
     for (int c = 0; c < Grid::kColumnCount; ++c) {
         for (int r = 0; r < b.RowCount; ++r) {
-            const int answer = b.GridView1.CellValue(c, r);
+            const int answer = answerAt(c, r);
             const int tile = b.GridView2.CellValue(c, r);
             if (c >= b.ColCount) {
                 if (answer != 0 || tile != 0) return "hidden cell " + cell(c, r) + " is not 0";
@@ -263,10 +277,10 @@ std::string CheckInvariants(const BoardState& b, const RecordingWindow& window) 
             }
             if (answer == game::AnswerBomb) {
                 ++bombs;
-            } else {
+            } else if (recount) {
                 int around = 0;
                 game::ForEachNeighbour(c, r, b.ColCount, b.RowCount, [&](int nc, int nr) {
-                    around += b.GridView1.CellValue(nc, nr) == game::AnswerBomb;
+                    around += answerAt(nc, nr) == game::AnswerBomb;
                 });
                 if (answer != around) return "answer at " + cell(c, r) + " is not its count";
             }
@@ -284,6 +298,8 @@ std::string CheckInvariants(const BoardState& b, const RecordingWindow& window) 
         }
     }
     if (bombs != b.BombCount) return "the board holds " + std::to_string(bombs) + " bombs";
+    countedAnswers = std::move(answers);
+    countedCols = b.ColCount;
     // A loss on a flagged bomb has given that flag's count back, while the
     // loss display still shows the flag.
     const int expectedLeft = b.BombCount - flags;
