@@ -221,6 +221,10 @@ bool TRegistry::EnsureOpen() {
     // good as none.
     bool ok = sqlite3_db_readonly(db, "main") == 0;
     ok = ok && ExecPatiently(db, "PRAGMA foreign_keys = ON");
+    // With the write-ahead log, NORMAL keeps every committed write through a
+    // crash of the program; only a power cut may lose the latest ones. Set
+    // before the switch to the log, it also spares that switch a flush.
+    ok = ok && ExecPatiently(db, "PRAGMA synchronous = NORMAL");
     if (ok) {
         // The journal mode lives in the file; set it only when it is not yet
         // WAL, as changing it needs the store to itself.
@@ -232,9 +236,6 @@ bool TRegistry::EnsureOpen() {
         }  // the statement must end before the mode can change
         if (ok && current != "wal") ok = ExecPatiently(db, "PRAGMA journal_mode = WAL");
     }
-    // With the write-ahead log, NORMAL keeps every committed write through a
-    // crash of the program; only a power cut may lose the latest ones.
-    ok = ok && ExecPatiently(db, "PRAGMA synchronous = NORMAL");
     if (ok) {
         bool failed = false;
         if (!SchemaPresent(db, &failed) && !failed) {

@@ -1,0 +1,92 @@
+// What the store costs at start-up and at close: the settings read of the
+// main window's creation (seven keys made sure of, six values read) and the
+// close write (six values). Each benchmark gets its own new store in a
+// temporary folder on local disk; the "FirstStart" one makes a new store for
+// every run, the cost that only a player's very first start pays.
+//
+// Run: build-<name>/bench/store_bench --benchmark_repetitions=9
+//      --benchmark_report_aggregates_only=true   (quote the medians)
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/TRegistry.h"
+#include "records/Settings.h"
+
+namespace {
+
+class NoWindow : public records::SettingsTarget {
+public:
+    void SetLeft(int left) override { benchmark::DoNotOptimize(left); }
+    void SetTop(int top) override { benchmark::DoNotOptimize(top); }
+    void SetOuterSize(int, int) override {}
+    void PlaceAsDesigned() override {}
+    void PlaceDesktopCentred() override {}
+    void SetGameName(const std::string& name) override { benchmark::DoNotOptimize(name.data()); }
+    void SetOption(records::Option, bool on) override { benchmark::DoNotOptimize(on); }
+};
+
+class TempStore {
+public:
+    TempStore() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tarnhollow-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        dir_ = pattern;
+        platform::TRegistry::OverrideStoreFile(File());
+    }
+    ~TempStore() {
+        platform::TRegistry::OverrideStoreFile(std::nullopt);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    std::filesystem::path File() const { return dir_ / "tarnhollow" / "registry.sqlite3"; }
+    void Clear() const { std::filesystem::remove_all(dir_ / "tarnhollow"); }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const records::ClosingSettings kClosing{312, 208, "Skilled", true, false, true};
+
+// A store as a player has it after a few runs: keys made, settings stored.
+void StartedStore() {
+    NoWindow window;
+    records::ReadSettings(window);
+    records::WriteSettings(kClosing);
+}
+
+void BM_StartupRead(benchmark::State& state) {
+    TempStore store;
+    StartedStore();
+    NoWindow window;
+    for (auto _ : state) records::ReadSettings(window);
+}
+BENCHMARK(BM_StartupRead)->Unit(benchmark::kMicrosecond);
+
+void BM_CloseWrite(benchmark::State& state) {
+    TempStore store;
+    StartedStore();
+    for (auto _ : state) records::WriteSettings(kClosing);
+}
+BENCHMARK(BM_CloseWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_StartupReadFirstStart(benchmark::State& state) {
+    TempStore store;
+    NoWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.Clear();
+        state.ResumeTiming();
+        records::ReadSettings(window);
+    }
+}
+BENCHMARK(BM_StartupReadFirstStart)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
