@@ -92,8 +92,8 @@ public:
     // ReadInteger(name) != 0.
     bool ReadBool(const std::string& name);
 
-    // Store REG_SZ, REG_DWORD, and REG_DWORD 1 or 0 respectively. Failure
-    // (no open key, store not writable or busy too long) raises
+    // Store text as REG_SZ, a number as REG_DWORD, a flag as REG_DWORD 1 or 0.
+    // Failure (no open key, store not writable or busy too long) raises
     // "Failed to set data for '<name>'".
     void WriteString(const std::string& name, const std::string& text);
     void WriteInteger(const std::string& name, int value);
