@@ -1,5 +1,6 @@
 #pragma once
-// An edit box with its label 3 pixels above it, 13 pixels high.
+// An edit box with its label 3 pixels above it, 13 pixels high. The label is
+// as wide as its caption, as the designed labels size themselves.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,11 @@ public:
                 QWidget* parent);
 
     QLabel* EditLabel() const { return label_; }
+
+    // Keeps the label's right end at or left of `right` (parent pixels). The
+    // layout was made for a narrower face than the stand-in may be; a caption
+    // that would run past `right` is drawn a little tighter rather than cut.
+    void KeepLabelWithin(int right);
 
 private:
     QLabel* label_;

@@ -19,9 +19,18 @@ QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
             std::max(0, mainFrame.top() + (mainFrame.height() - size.height()) / 2)};
 }
 
+QSize SecondaryWindow::ExpectedFrameSize() const {
+    const QSize frame = frameGeometry().size();
+    if (frame != size() || mainWindow_ == nullptr) return frame;
+    // Before its first showing a window knows nothing of its frame; the main
+    // window's frame is the best guess, so the centring is not off by half
+    // the frame.
+    return size() + (mainWindow_->frameGeometry().size() - mainWindow_->size());
+}
+
 void SecondaryWindow::ShowOverMainWindow() {
     if (!placed_ && mainWindow_ != nullptr) {
-        move(CentredOver(mainWindow_->frameGeometry(), frameGeometry().size()));
+        move(CentredOver(mainWindow_->frameGeometry(), ExpectedFrameSize()));
         placed_ = true;
     }
     show();

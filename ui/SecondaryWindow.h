@@ -25,6 +25,9 @@ protected:
     QWidget* MainWindow() const { return mainWindow_; }
 
 private:
+    // The outer size the window will have once shown.
+    QSize ExpectedFrameSize() const;
+
     QWidget* mainWindow_;
     bool placed_ = false;
 };

@@ -16,6 +16,9 @@ constexpr int kMaxRows = 16;
 constexpr int kMaxLines = 30;
 constexpr int kMaxBombs = kMaxRows * kMaxLines - 1;
 
+// How far a label above an edit box may reach to the right.
+constexpr int kLabelRight = TForm2::kClientWidth - 4;
+
 int ToInteger(const QLineEdit* edit) { return platform::StrToInt(edit->text().toStdString()); }
 
 QPushButton* MakeButton(const QString& caption, const QRect& geometry, QWidget* parent) {
@@ -39,6 +42,9 @@ TForm2::TForm2(TForm1* form1)
     LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
     LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);
     LabeledEdit3 = new LabeledEdit("Bombs (rows*lines>bombs):", "99", {8, 104, 121, 21}, this);
+    for (LabeledEdit* edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3}) {
+        edit->KeepLabelWithin(kLabelRight);
+    }
     Button2 = MakeButton("Cancel", {8, 136, 57, 25}, this);
     Button1 = MakeButton("OK", {72, 136, 59, 25}, this);
     connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));

@@ -23,7 +23,7 @@ TForm4::TForm4(QWidget* mainWindow)
     Label3 = new CreditLine("Idea", "Korvane-Hub Puzzle Desk", {8, 48, 199, 13}, this);
     Label4 = new CreditLine("Icon", "Korvane-Hub Art Desk", {8, 64, 201, 13}, this);
 
-    Label5 = new QLabel(QString::fromUtf8("\u00A9 2026 Korvane-Hub \u00B7 korvane-hub.example"), this);
+    Label5 = new QLabel(QString::fromUtf8("\u00A9 Korvane-Hub \u00B7 korvane-hub.example"), this);
     Label5->setGeometry(8, 96, 201, 13);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -1,0 +1,112 @@
+// The one error report: the text it shows, the box it shows it in, and that
+// a raising handler ends there while the program goes on. The plain message
+// box is checked beside it.
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/Error.h"
+#include "tests/ui/ModalAnswerer.h"
+#include "ui/ErrorReport.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+using testing_ui::ModalAnswerer;
+
+struct TextCase {
+    const char* message;
+    const char* shown;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "'" << c.message << "'"; }
+
+class ErrorReportTextTable : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ErrorReportTextTable, AddsAFullStopAfterCharactersPastTheDot) {
+    EXPECT_EQ(ui::ErrorReportText(GetParam().message), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ErrorReportTextTable,
+    ::testing::Values(TextCase{"abc", "abc."},
+                      TextCase{"'abc' is not a valid integer value",
+                               "'abc' is not a valid integer value."},
+                      TextCase{"", ""},
+                      TextCase{"a.", "a."},     // the dot itself is not after the dot
+                      TextCase{"a/", "a/."},    // the very next code
+                      TextCase{"a-", "a-"},     // the one before
+                      TextCase{"a,", "a,"},
+                      TextCase{"x'", "x'"},
+                      TextCase{"a!", "a!"},
+                      TextCase{"a ", "a "},
+                      TextCase{"a)", "a)"},
+                      TextCase{"a0", "a0."},
+                      TextCase{"a:", "a:."},
+                      TextCase{"a?", "a?."},
+                      TextCase{"Failed to set data for 'FLeft'", "Failed to set data for 'FLeft'"},
+                      TextCase{"a~", "a~."},
+                      TextCase{"caf\xC3\xA9", "caf\xC3\xA9."},  // beyond ASCII
+                      TextCase{".", "."},
+                      TextCase{"/", "/."}));
+
+TEST(ErrorReport, ARaisingHandlerEndsInTheErrorBoxAndTheNextEventIsHandled) {
+    ModalAnswerer answerer;
+    QPushButton button("raise");
+    int started = 0;
+    int finished = 0;
+    QObject::connect(&button, &QPushButton::clicked, ui::Handled([&] {
+                         ++started;
+                         throw platform::Error("'x1' is not a valid integer value");
+                         ++finished;
+                     }));
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(finished, 0);
+    ASSERT_EQ(answerer.Boxes().size(), 2u);
+    for (const auto& box : answerer.Boxes()) {
+        EXPECT_TRUE(box.messageBox);
+        EXPECT_EQ(box.title, "[KH]-Tarnhollow");
+        EXPECT_EQ(box.text, "'x1' is not a valid integer value.");
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+    }
+}
+
+TEST(ErrorReport, AHandlerThatRaisesNothingShowsNoBox) {
+    ModalAnswerer answerer;
+    int ran = 0;
+    ui::RunHandler([&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    QTest::qWait(20);
+    EXPECT_TRUE(answerer.Boxes().empty());
+}
+
+TEST(ErrorReport, AnyStandardErrorIsReportedWithItsMessage) {
+    ModalAnswerer answerer;
+    ui::RunHandler([] { throw std::out_of_range("Failed to get data for 'p1s'"); });
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].text, "Failed to get data for 'p1s'");
+    EXPECT_EQ(answerer.Boxes()[0].icon, QMessageBox::Critical);
+}
+
+TEST(MessageBox, IsPlainTitledWithTheProgramAndHasOneOk) {
+    ModalAnswerer answerer;
+    QWidget parent;
+    parent.show();
+    ui::ShowMessage(&parent, "Input Incorrect");
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    const auto& box = answerer.Boxes()[0];
+    EXPECT_EQ(box.title, "[KH]-Tarnhollow");
+    EXPECT_EQ(box.text, "Input Incorrect");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+}  // namespace
