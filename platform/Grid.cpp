@@ -2,21 +2,6 @@
 
 namespace platform {
 
-bool Grid::Contains(int col, int row) const {
-    return col >= 0 && col < kColumnCount && row >= 0 && row < rows_;
-}
-
-int Grid::CellValue(int col, int row) const {
-    if (!Contains(col, row)) return 0;
-    return cells_[static_cast<std::size_t>(row) * kColumnCount + col];
-}
-
-void Grid::SetCellValue(int col, int row, int value) {
-    if (!Contains(col, row)) return;
-    cells_[static_cast<std::size_t>(row) * kColumnCount + col] = value;
-    if (!held_ && observer_) observer_->CellNeedsRepaint(col, row);
-}
-
 void Grid::AppendRows(int n) {
     if (n <= 0) return;
     rows_ += n;

@@ -5,6 +5,7 @@
 // subscribes to learn which cells need repainting.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,9 +25,18 @@ public:
     static constexpr int kColumnCount = 30;
 
     // Reads outside the rows or columns give 0 and writes there are dropped,
-    // so no caller can ever step outside the cell store.
-    int CellValue(int col, int row) const;
-    void SetCellValue(int col, int row, int value);
+    // so no caller can ever step outside the cell store. Defined here so that
+    // the board rules, which call them thousands of times in one clearing,
+    // can have them inlined.
+    int CellValue(int col, int row) const {
+        if (!Contains(col, row)) return 0;
+        return cells_[static_cast<std::size_t>(row) * kColumnCount + col];
+    }
+    void SetCellValue(int col, int row, int value) {
+        if (!Contains(col, row)) return;
+        cells_[static_cast<std::size_t>(row) * kColumnCount + col] = value;
+        if (!held_ && observer_) observer_->CellNeedsRepaint(col, row);
+    }
 
     void AppendRows(int n);
     // Drops every row. The selected cell is deliberately kept as it was.
@@ -44,7 +54,9 @@ public:
     int VisibleColumnAt(int n) const;
 
     int RowTotal() const { return rows_; }
-    bool Contains(int col, int row) const;
+    bool Contains(int col, int row) const {
+        return col >= 0 && col < kColumnCount && row >= 0 && row < rows_;
+    }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
