@@ -266,14 +266,23 @@ TEST_F(UnrankedDialogTest, AFailedOkCanBeCorrectedAndRetried) {
 
 // --- OK: a seeded run of random texts ---------------------------------------
 
-// A text made of the pieces that matter to the conversion, or, often enough
-// for games to start, a plain small number.
-QString RandomText(std::mt19937& random) {
+// A text for one field: often a number near the field's range, plainly or
+// in another accepted spelling, otherwise a string of the pieces that matter
+// to the conversion.
+QString RandomText(std::mt19937& random, int lo, int hi) {
     static const char* const kPieces[] = {
         "0", "1", "2", "3", "5", "7", "9", "16", "30", "+", "-", " ", "$", "x", "X", "0x",
         "a", "F", "g", "z", ".", "99999999999", "2147483647", "2147483648", "FFFFFFFF"};
-    std::uniform_int_distribution<int> kind(0, 2);
-    if (kind(random) == 0) return QString::number(std::uniform_int_distribution<int>(-2, 40)(random));
+    const int kind = std::uniform_int_distribution<int>(0, 7)(random);
+    const int n = std::uniform_int_distribution<int>(lo, hi)(random);
+    switch (kind) {
+        case 0: case 1: case 2: return QString::number(n);
+        case 3: return " " + QString::number(n);
+        case 4: return (n < 0 ? "-$" : "$") + QString::number(std::abs(n), 16);
+        case 5: return (n < 0 ? "-0x" : "0X") + QString::number(std::abs(n), 16).toUpper();
+        case 6: return (n < 0 ? "-00" : "+00") + QString::number(std::abs(n));
+        default: break;
+    }
     QString text;
     const int pieces = std::uniform_int_distribution<int>(0, 4)(random);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
@@ -306,9 +315,9 @@ TEST_F(UnrankedDialogTest, RandomTextsAlwaysEndInExactlyOneOutcome) {
 
     int seen[3] = {};
     for (int round = 0; round < 150; ++round) {
-        const QString rows = RandomText(random);
-        const QString lines = RandomText(random);
-        const QString bombs = RandomText(random);
+        const QString rows = RandomText(random, -1, 17);
+        const QString lines = RandomText(random, -1, 31);
+        const QString bombs = RandomText(random, -1, 500);
         SCOPED_TRACE("round " + std::to_string(round) + ": '" + rows.toStdString() + "' '" +
                      lines.toStdString() + "' '" + bombs.toStdString() + "'");
         if (!form2.isVisible()) Open();
