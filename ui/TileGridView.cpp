@@ -110,36 +110,61 @@ void TileGridView::paintEvent(QPaintEvent* event) {
     painter.fillRect(QRect(0, boardHeight, boardWidth, kClientHeight - boardHeight) & dirty,
                      background);
 
-    const bool focused = hasFocus();
     const int firstPos = dirty.left() / kCellWidth;
     const int lastPos = std::min(columnCount - 1, dirty.right() / kCellWidth);
     const int firstRow = dirty.top() / kCellHeight;
     const int lastRow = std::min(rowCount - 1, dirty.bottom() / kCellHeight);
-    const ImageList& tiles = ImageList::Tiles();
+    if (firstPos > lastPos || firstRow > lastRow) return;
 
+    // Each cell is drawn as if on its own: clipped to its 20 x 17 pixels,
+    // grid lines at x = L+19 and y = T+16 in the button-face colour, the
+    // 19 x 16 content area in the window colour, then the picture through
+    // its mask at (L, T-1), whose row 0 the clip drops and whose row 17
+    // covers the horizontal grid line. The same pixels are laid down here
+    // a whole row or column of cells at a time, because a fill per cell
+    // costs more than all the pictures together.
+    const QRect cells(kCellWidth * firstPos, kCellHeight * firstRow,
+                      kCellWidth * (lastPos - firstPos + 1),
+                      kCellHeight * (lastRow - firstRow + 1));
+    painter.setClipRect(kClient);  // a 17th row must not reach the border
+    painter.fillRect(cells, gridLine);
+    // Of each content area only the column L+18 is left uncovered by the
+    // picture, which spans L..L+17.
+    for (int pos = firstPos; pos <= lastPos; ++pos) {
+        painter.fillRect(kCellWidth * pos + kCellWidth - 2, cells.top(), 1, cells.height(),
+                         background);
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
+        painter.fillRect(cells.left(), kCellHeight * row + kCellHeight - 1, cells.width(), 1,
+                         gridLine);
+    }
+    // Drawing only picture rows 1..17 at T is the cell clip applied to the
+    // picture at (L, T-1): x = L + 19/2 - 18/2, y = T + 16/2 - 18/2.
+    const QRect shown(0, 1, ImageList::kPictureSize, ImageList::kPictureSize - 1);
+    const ImageList& tiles = ImageList::Tiles();
     for (int pos = firstPos; pos <= lastPos; ++pos) {
         const int col = columns[pos];
-        const int left = kCellWidth * pos;
         for (int row = firstRow; row <= lastRow; ++row) {
-            const int top = kCellHeight * row;
-            // The picture is 2 pixels taller than the content area; the clip
-            // drops its top row and lets its bottom row cover the grid line.
-            painter.setClipRect(QRect(left, top, kCellWidth, kCellHeight) & kClient);
-            painter.fillRect(left + kCellWidth - 1, top, 1, kCellHeight, gridLine);
-            painter.fillRect(left, top + kCellHeight - 1, kCellWidth - 1, 1, gridLine);
-
-            const QRect content(left, top, kCellWidth - 1, kCellHeight - 1);
-            const bool current =
-                focused && col == grid_.SelectedCol() && row == grid_.SelectedRow();
-            painter.fillRect(content, current ? highlight : background);
-            // Centred by integer division: x = L + 19/2 - 18/2, y = T + 16/2 - 18/2.
-            const int size = ImageList::kPictureSize;
-            painter.drawPixmap(left + (kCellWidth - 1) / 2 - size / 2,
-                               top + (kCellHeight - 1) / 2 - size / 2,
-                               tiles.Pixmap(grid_.CellValue(col, row)));
-            if (current) DrawFocusDots(painter, content);
+            painter.drawPixmap(QPoint(kCellWidth * pos, kCellHeight * row),
+                               tiles.Pixmap(grid_.CellValue(col, row)), shown);
         }
     }
+
+    // While the board has the keyboard focus its current cell's content
+    // area is highlighted (the picture leaves the strip at L+18 of it in
+    // view) and carries the focus dots on top.
+    const int selectedCol = grid_.SelectedCol();
+    const int selectedRow = grid_.SelectedRow();
+    if (!hasFocus() || !grid_.ColumnVisible(selectedCol) || selectedRow < firstRow ||
+        selectedRow > lastRow) {
+        return;
+    }
+    const int selectedPos = VisiblePosition(selectedCol);
+    if (selectedPos < firstPos || selectedPos > lastPos) return;
+    const QRect content(kCellWidth * selectedPos, kCellHeight * selectedRow, kCellWidth - 1,
+                        kCellHeight - 1);
+    painter.fillRect(content.right(), content.top(), 1, content.height(), highlight);
+    DrawFocusDots(painter, content);
 }
 
 void TileGridView::SelectAndReport(int col, int row) {

@@ -74,10 +74,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The board one image pixel per logical pixel: grab() as the screen
+    // shows it, or, when the screen is scaled (QT_SCALE_FACTOR), rendered
+    // at scale 1 so that the same checks apply.
     QImage Grab() {
         QPixmap pixmap = view->grab();
-        EXPECT_EQ(pixmap.devicePixelRatio(), 1.0);
-        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        if (pixmap.devicePixelRatio() == 1.0) {
+            return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        }
+        QImage image(view->size(), QImage::Format_RGB32);
+        view->render(&image);
+        return image;
     }
 
     QRgb Role(QPalette::ColorRole role) const {
