@@ -10,6 +10,10 @@
 #include "game/Levels.h"
 #include "tests/game/TestDoubles.h"
 
+namespace game {
+void PrintTo(const Level& level, std::ostream* os) { *os << level.name; }
+}  // namespace game
+
 namespace gametest {
 namespace {
 
