@@ -103,23 +103,36 @@ private:
         rig_.game.SelectCell(col, row);
     }
 
-    // A player who knows the board: a right press on a covered bomb, or a
-    // left press on a covered safe cell. Without these, random presses lose
-    // almost every game long before a win.
-    void PressKnowingTheBoard(bool onABomb) {
+    // A player who knows the board: a right press on a covered bomb, a left
+    // press on a covered safe cell, or a right press that takes a mark off a
+    // safe cell. Without these, random presses lose almost every game long
+    // before a win.
+    enum class Knowing { FlagABomb, UncoverASafeCell, TidyAMark };
+
+    void PressKnowingTheBoard(Knowing what) {
         const game::BoardState& b = rig_.board();
         const int cells = b.ColCount * b.RowCount;
         const int start = Uniform(0, cells - 1);
         for (int i = 0; i < cells; ++i) {
             const int cell = (start + i) % cells;
             const int c = cell / b.RowCount, r = cell % b.RowCount;
-            if ((b.GridView1.CellValue(c, r) == game::AnswerBomb) == onABomb &&
-                b.GridView2.CellValue(c, r) == game::TileCovered) {
-                Note(std::string(onABomb ? "right press on the bomb at " : "left press at ") +
-                     std::to_string(c) + " " + std::to_string(r));
-                rig_.Press(c, r, onABomb ? MouseButton::Right : MouseButton::Left);
-                return;
+            const bool bomb = b.GridView1.CellValue(c, r) == game::AnswerBomb;
+            const int tile = b.GridView2.CellValue(c, r);
+            bool fits = false;
+            switch (what) {
+                case Knowing::FlagABomb: fits = bomb && tile == game::TileCovered; break;
+                case Knowing::UncoverASafeCell: fits = !bomb && tile == game::TileCovered; break;
+                case Knowing::TidyAMark:
+                    fits = !bomb && (tile == game::TileFlag || tile == game::TileQuestion);
+                    break;
             }
+            if (!fits) continue;
+            const MouseButton button =
+                what == Knowing::UncoverASafeCell ? MouseButton::Left : MouseButton::Right;
+            Note("knowing press " + std::to_string(static_cast<int>(button)) + " at " +
+                 std::to_string(c) + " " + std::to_string(r));
+            rig_.Press(c, r, button);
+            return;
         }
     }
 
@@ -137,46 +150,50 @@ private:
         const int seconds = b.ElapsedSeconds;
         const bool over = !enabled && !b.Paused;
 
-        // Games run longer while they are on; an ended one is soon replaced.
-        const int pick = over && Uniform(0, 1) == 0 ? Uniform(93, 99) : Uniform(0, 99);
-        bool input = false;
-        if (pick < 8) {
+        // Games run long while they are on; an ended one is soon replaced.
+        int pick = Uniform(0, 99);
+        if (over && Uniform(0, 1) == 0) pick = Uniform(92, 99);
+        if (!over && pick >= 92 && Uniform(0, 3) != 0) pick = Uniform(0, 91);
+        bool input = true;
+        if (pick < 5) {
             Press(MouseButton::Left, true);
-            input = true;
-        } else if (pick < 25) {
-            PressKnowingTheBoard(false);
-            input = true;
-        } else if (pick < 37) {
+        } else if (pick < 22) {
+            PressKnowingTheBoard(Knowing::UncoverASafeCell);
+        } else if (pick < 30) {
             Press(MouseButton::Right, true);
-            input = true;
-        } else if (pick < 41) {
+        } else if (pick < 34) {
             Press(MouseButton::Middle, false);
-            input = true;
-        } else if (pick < 44) {
+        } else if (pick < 37) {
             Select();
-            input = true;
-        } else if (pick < 64) {
-            PressKnowingTheBoard(true);
-            input = true;
-        } else if (pick < 79) {
+        } else if (pick < 57) {
+            PressKnowingTheBoard(Knowing::FlagABomb);
+        } else if (pick < 63) {
+            PressKnowingTheBoard(Knowing::TidyAMark);
+        } else if (pick < 80) {
+            input = false;
             Note("Tick");
             rig_.RunClock(1);
-        } else if (pick < 85) {
+        } else if (pick < 86) {
+            input = false;
             Note("Pause");
             rig_.game.PauseClicked();
-        } else if (pick < 91) {
+        } else if (pick < 92) {
+            input = false;
             game::BoardState& options = rig_.game.Board();
             const int which = Uniform(0, 2);
             bool& flag = which == 0 ? options.ClearingOn
                                     : which == 1 ? options.MarkOn : options.FlagProtectionOn;
             flag = !flag;
             Note("toggle option " + std::to_string(which));
-        } else if (pick < 94) {
+        } else if (pick < 95) {
+            input = false;
             Note("NewGame");
             rig_.game.NewGame();
         } else if (pick < 99) {
+            input = false;
             StartGame(Uniform(0, 4));
         } else {
+            input = false;
             static const char* const kNames[] = {"Novice", "Skilled", "Professional",
                                                  "Godlike", "Unranked", "godlike", ""};
             rig_.game.Board().GameName = kNames[Uniform(0, 6)];
