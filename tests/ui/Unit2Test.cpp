@@ -461,6 +461,11 @@ struct CentringCase {
     QPoint want;
 };
 
+void PrintTo(const CentringCase& c, std::ostream* os) {
+    *os << "main " << c.mainFrame.x() << "," << c.mainFrame.y() << " " << c.mainFrame.width()
+        << "x" << c.mainFrame.height() << " own " << c.own.width() << "x" << c.own.height();
+}
+
 class CentredOverTable : public ::testing::TestWithParam<CentringCase> {};
 
 TEST_P(CentredOverTable, Places) {
