@@ -114,6 +114,9 @@ void TForm1::BuildMenu() {
 
     N1 = bar->addMenu("?");
     About1 = item(N1, "About", &TForm1::About1Click);
+
+    // Drop-down menus are windows of their own and do not inherit the font.
+    for (QMenu* menu : {Spiel1, Ranked1, Stats1, Options1, N1}) menu->setFont(WindowFont());
 }
 
 void TForm1::FormCreate() {

@@ -33,7 +33,7 @@ share=$(red_share "$E2E_TMP/after.png" $((ox + 9)) $((oy + $(menu_height "$id") 
 awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "no red digits in the bombs-left counter"
 
 # Game, Exit: the program ends and the settings are stored.
-menu_command "$id" 20 94
+menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select count(*) from reg_value where key='Software\\Korvane-Hub\\Tarnhollow\\Settings'")" = 6 ] ||
     fail "Exit did not store the six settings"

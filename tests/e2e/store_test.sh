@@ -18,7 +18,7 @@ expected='Software|Software\Korvane-Hub|Software\Korvane-Hub\Tarnhollow|Software
 read -r ox oy < <(window_origin "$id")
 h=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
 [ "$ox" -eq $(((1024 - 621) / 2)) ] && [ "$oy" -eq $(((768 - h) / 2)) ] || fail "not centred: $ox,$oy"
-menu_command "$id" 20 94
+menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select name || '=' || hex(data) from reg_value order by name" | tr '\n' ' ')" = \
   "Clearing=01000000 FlagProtection=01000000 FLeft=C9000000 FTop=$(printf '%02X' $(((768 - h) / 2)))000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 " ] ||
@@ -42,7 +42,7 @@ mh=$(menu_height "$id")
     fail "columns right of a Novice board are not empty"
 [ "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)))" = "192,192,192" ] ||
     fail "the ninth column is not a covered tile"
-menu_command "$id" 20 94
+menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select hex(data) from reg_value where name in ('FLeft','FTop','LastGame','Mark') order by name" | tr '\n' ' ')" = \
   "25000000 2D000000 4E6F7669636500 00000000 " ] || fail "settings not kept through a run"
