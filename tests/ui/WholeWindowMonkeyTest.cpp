@@ -10,7 +10,6 @@
 // same boards; a failure therefore prints the board as it stood.
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -60,7 +59,7 @@ using game::TileFlag;
 using game::TileQuestion;
 
 constexpr std::uint32_t kDefaultSeed = 20240613;
-constexpr int kSteps = 6000;
+constexpr int kSteps = 8000;
 constexpr std::size_t kHistoryLength = 30;
 
 std::uint32_t MonkeySeed() {
@@ -195,14 +194,14 @@ private:
         if (over && OneIn(3)) return StartAnotherGame();
 
         const int pick = Uniform(0, 99);
-        if (pick < 22) return RandomMouse();
-        if (pick < 62) return KnowingPress();
-        if (pick < 70) return RandomKey();
-        if (pick < 80) return Tick();
-        if (pick < 87) return MenuCommand();
-        if (pick < 91) return ClickButton(OneIn(2) ? form1_.Button1 : form1_.Button2);
-        if (pick < 94) return form2_.isVisible() ? DialogStep() : Activate();
-        if (pick < 97) return CloseSecondary();
+        if (pick < 20) return RandomMouse();
+        if (pick < 65) return KnowingPress();
+        if (pick < 73) return RandomKey();
+        if (pick < 83) return Tick();
+        if (pick < 90) return MenuCommand();
+        if (pick < 94) return ClickButton(OneIn(2) ? form1_.Button1 : form1_.Button2);
+        if (pick < 97) return form2_.isVisible() ? DialogStep() : Activate();
+        if (pick < 99) return CloseSecondary();
         return Activate();
     }
 
@@ -221,12 +220,61 @@ private:
         Note(std::string(doubleClick ? "double click " : "press ") + kButtonNames[which] + " at " + std::to_string(at.x()) + "," +
              std::to_string(at.y()) + " on " + Str(target->metaObject()->className()) + " '" +
              Str(target->objectName()) + "'");
+        const std::optional<QPoint> selects = ExpectedSelection(target, button, local);
         QTest::mousePress(target, button, {}, local);
+        if (selects && (Board().SelCol != selects->x() || Board().SelRow != selects->y())) {
+            Fault("the press selected " + std::to_string(Board().SelCol) + "," +
+                  std::to_string(Board().SelRow) + ", not " + std::to_string(selects->x()) +
+                  "," + std::to_string(selects->y()));
+        }
         QTest::mouseRelease(target, button, {}, local);
         if (doubleClick) {
+            const PlayState before = Snapshot();
             QTest::mouseDClick(target, button, {}, local);
+            // The board ignores the second press of a double click entirely.
+            if (target == form1_.GridView2 && Snapshot() != before) {
+                Fault("the second press of a double click reached the board");
+            }
             QTest::mouseRelease(target, button, {}, local);
         }
+    }
+
+    // Everything a press on the board may change.
+    struct PlayState {
+        std::vector<int> tiles;
+        int bombsLeft, selCol, selRow;
+        bool rightButtonMode, gameRunning, clock;
+        bool operator==(const PlayState&) const = default;
+    };
+
+    PlayState Snapshot() {
+        const game::BoardState& b = Board();
+        PlayState state{{}, b.BombsLeft, b.SelCol, b.SelRow, b.RightButtonMode, b.GameRunning,
+                        form1_.Timer1.IsOn()};
+        for (int c = 0; c < b.ColCount; ++c) {
+            for (int r = 0; r < b.RowCount; ++r) state.tiles.push_back(b.GridView2.CellValue(c, r));
+        }
+        return state;
+    }
+
+    // The cell a left or right press at `at` on the board must select: the
+    // one under the pointer, below the last row the pressed column in the row
+    // selected before, right of the last column the cell selected before.
+    // Nothing when the press cannot reach the board.
+    std::optional<QPoint> ExpectedSelection(QWidget* target, Qt::MouseButton button, QPoint at) {
+        const game::BoardState& b = Board();
+        if (target != form1_.GridView2 || !form1_.isEnabled() || !b.GridView2.Enabled() ||
+            button == Qt::MiddleButton) {
+            return std::nullopt;
+        }
+        const int x = at.x() - ui::TileGridView::kBorder;
+        const int y = at.y() - ui::TileGridView::kBorder;
+        if (x < 0 || x >= b.ColCount * ui::TileGridView::kCellWidth) {
+            return QPoint(b.SelCol, b.SelRow);
+        }
+        const bool onRow = y >= 0 && y < b.RowCount * ui::TileGridView::kCellHeight;
+        return QPoint(x / ui::TileGridView::kCellWidth,
+                      onRow ? y / ui::TileGridView::kCellHeight : b.SelRow);
     }
 
     // A player who reads the answers: flags a bomb, takes a mark off a safe
@@ -368,8 +416,9 @@ private:
         return kTexts[Uniform(0, static_cast<int>(kTexts.size()) - 1)];
     }
 
-    // Rows, lines and bombs that OK accepts; small boards most often, so
-    // that unranked games are won too.
+    // Rows, lines and bombs that OK accepts, small boards most often, so that
+    // unranked games are won too; now and then a board at the bomb limit or
+    // one bomb past it.
     std::array<std::string, 3> ValidFieldTexts() {
         int rows, lines;
         do {
@@ -377,7 +426,8 @@ private:
             rows = Uniform(1, small ? 3 : 16);
             lines = Uniform(1, small ? 4 : 30);
         } while (rows * lines < 2);
-        const int bombs = Uniform(1, std::min(rows * lines - 1, OneIn(2) ? 3 : 479));
+        const int bombs = OneIn(5) ? rows * lines - Uniform(0, 1)
+                                   : Uniform(1, std::min(rows * lines - 1, OneIn(2) ? 3 : 479));
         return {std::to_string(rows), std::to_string(lines), std::to_string(bombs)};
     }
 
@@ -516,7 +566,9 @@ private:
             action += " typed a long name";
         }
         auto* buttons = prompt->findChild<QDialogButtonBox*>();
+        // OK and Enter give the text as it stands, the rest the default.
         const int finish = Uniform(0, 4);
+        const std::string name = finish <= 1 ? Str(prompt->Edit()->text()) : "Anonymous";
         if (finish == 0) {
             action += ", OK";
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -538,7 +590,6 @@ private:
             Fault("the name prompt stayed open after: " + action);
             prompt->reject();
         }
-        const std::string name = Str(prompt->Result());
         expected_ = ExpectedEntry{Board().GameName, Board().ElapsedSeconds,
                                   name.empty() ? "Anonymous" : name};
     }
