@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/NullWindow.h"
 #include "game/BoardSetup.h"
 #include "game/CellCodes.h"
 #include "game/Game.h"
@@ -12,20 +13,7 @@
 
 namespace {
 
-// A window that shows nothing; only the clock's state matters to the game.
-class NullWindow : public game::GameWindow {
-public:
-    bool ClockOn() const override { return clockOn_; }
-    void SetClockOn(bool on) override { clockOn_ = on; }
-    void ShowBombsLeft(int) override {}
-    void ShowSeconds(int) override {}
-    void ShowPauseCover(bool) override {}
-    void ShowMessage(const std::string&) override {}
-    void RecordTime(const std::string&, int) override {}
-
-private:
-    bool clockOn_ = false;
-};
+using benchsupport::NullWindow;
 
 // A level command: the whole StartGame, seeded from the real clock.
 void StartLevel(benchmark::State& state, const game::Level& level) {

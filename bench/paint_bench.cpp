@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
+#include "bench/NullWindow.h"
 #include "game/BoardSetup.h"
 #include "game/CellCodes.h"
 #include "game/Game.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-class QuietWindow : public game::GameWindow {
-public:
-    bool ClockOn() const override { return clockOn_; }
-    void SetClockOn(bool on) override { clockOn_ = on; }
-    void ShowBombsLeft(int) override {}
-    void ShowSeconds(int) override {}
-    void ShowPauseCover(bool) override {}
-    void ShowMessage(const std::string&) override {}
-    void RecordTime(const std::string&, int) override {}
-
-private:
-    bool clockOn_ = false;
-};
+using benchsupport::NullWindow;
 
 class FixedClock : public platform::SeedClock {
 public:
@@ -61,7 +50,7 @@ void BM_PaintFullBoard(benchmark::State& state) {
 BENCHMARK(BM_PaintFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_PressClearsWholeBoard(benchmark::State& state) {
-    QuietWindow window;
+    NullWindow window;
     FixedClock clock;
     game::Game game(window, clock);
     game::BoardState& board = game.Board();

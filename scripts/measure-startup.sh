@@ -13,13 +13,10 @@ empty=$build/bench/empty_window
 for f in "$probe" "$game" "$empty"; do [ -x "$f" ] || { echo "missing $f (make build first)"; exit 1; }; done
 
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$tmp/display")"
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb 1024x768
+trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME=$tmp/config
-unset QT_QPA_PLATFORM
 
 # Warm the file cache, then alternate the two programs run by run.
 "$probe" 300 "$game" >/dev/null 2>&1; "$probe" 300 "$empty" >/dev/null 2>&1

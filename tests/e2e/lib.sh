@@ -15,18 +15,12 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display (1024 x 768, 24 bits) and exports DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+# Starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
 start_x() {
-    local fd_file="$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>/dev/null &
-    E2E_XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$fd_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$fd_file" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$fd_file")"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    start_xvfb 1024x768 || fail "Xvfb did not start"
+    E2E_XVFB_PID=$XVFB_PID
 }
 
 # Starts the program with its store in a fresh folder (or $XDG_CONFIG_HOME

@@ -13,14 +13,6 @@ namespace {
 
 using Kind = WindowCall::Kind;
 
-// Three bombs, at (0, 0), (2, 2) and (4, 3); (4, 0) is empty.
-const std::vector<std::string> kSmall = {
-    "*....",
-    ".....",
-    "..*..",
-    "....*",
-};
-
 enum class State { Waiting, CountingFromStart, Running, Paused, OverWon, OverLost };
 
 struct Row {
@@ -48,29 +40,29 @@ const Row kOver{false, false, false, false, false};
 void Enter(Rig& rig, State state) {
     switch (state) {
         case State::Waiting:
-            Arrange(rig, kSmall);
+            Arrange(rig, kThreeBombs);
             break;
         case State::CountingFromStart:
-            Arrange(rig, kSmall, "Unranked");
+            Arrange(rig, kThreeBombs, "Unranked");
             rig.Press(4, 0);
             break;
         case State::Running:
-            Arrange(rig, kSmall);
+            Arrange(rig, kThreeBombs);
             rig.Press(4, 0);
             break;
         case State::Paused:
-            Arrange(rig, kSmall);
+            Arrange(rig, kThreeBombs);
             rig.Press(4, 0);
             rig.game.PauseClicked();
             break;
         case State::OverWon:
-            Arrange(rig, kSmall);
+            Arrange(rig, kThreeBombs);
             rig.RightPress(0, 0);
             rig.RightPress(2, 2);
             rig.RightPress(4, 3);
             break;
         case State::OverLost:
-            Arrange(rig, kSmall);
+            Arrange(rig, kThreeBombs);
             rig.Press(4, 0);
             rig.Press(2, 2);
             break;
@@ -158,7 +150,7 @@ TEST(Clock, EachTickAddsOneAndShowsIt) {
 // paused; New Game on it waits for the first press, and then it can.
 TEST(Clock, UnrankedGameCountsFromItsStart) {
     Rig rig;
-    Arrange(rig, kSmall, "Unranked");
+    Arrange(rig, kThreeBombs, "Unranked");
     rig.RunClock(2);
     EXPECT_EQ(rig.window.secondsShown, 2);
     rig.Press(4, 0);

@@ -15,21 +15,9 @@ namespace {
 using game::MouseButton;
 using Kind = WindowCall::Kind;
 
-// Three bombs. Answers:
-//   *1000
-//   12110
-//   01*21
-//   0112*
-const std::vector<std::string> kSmall = {
-    "*....",
-    ".....",
-    "..*..",
-    "....*",
-};
-
 class PlayerActions : public ::testing::Test {
 protected:
-    void SetUp() override { Arrange(rig, kSmall); }
+    void SetUp() override { Arrange(rig, kThreeBombs); }
 
     char Tile(int col, int row) { return Tiles(rig.board())[row][col]; }
     void Mark(const std::vector<std::string>& tiles) {
@@ -137,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FirstPress,
 // middle press is a left press on (0, 0): here a bomb.
 TEST(MiddlePress, AtProgramStartIsALeftPressOnTheFirstCell) {
     Rig rig;
-    Arrange(rig, kSmall);
+    Arrange(rig, kThreeBombs);
     rig.game.MouseDown(MouseButton::Middle);
     EXPECT_EQ(Tiles(rig.board())[0][0], 'B');
     EXPECT_FALSE(rig.board().GridView2.Enabled());
@@ -266,7 +254,7 @@ TEST_F(PlayerActions, RankedWinStopsEverythingBeforeRecordingTheTime) {
 
 TEST(UnrankedWin, ShowsTheMessageAndRecordsNothing) {
     Rig rig;
-    Arrange(rig, kSmall, "Unranked");
+    Arrange(rig, kThreeBombs, "Unranked");
     rig.RunClock(2);
     rig.RightPress(0, 0);
     rig.RightPress(2, 2);

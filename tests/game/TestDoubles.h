@@ -90,6 +90,18 @@ private:
     int holdFor_;
 };
 
+// A small board with three bombs, at (0, 0), (2, 2) and (4, 3). Answers:
+//   *1000
+//   12110
+//   01*21
+//   0112*
+inline const std::vector<std::string> kThreeBombs = {
+    "*....",
+    ".....",
+    "..*..",
+    "....*",
+};
+
 // A game wired to a recording window and an advancing clock.
 struct Rig {
     RecordingWindow window;

@@ -14,6 +14,7 @@
 
 #include "platform/Error.h"
 #include "platform/TRegistry.h"
+#include "support/ErrorOf.h"
 #include "support/RawStore.h"
 
 namespace {
@@ -21,15 +22,7 @@ namespace {
 using testsupport::RawStore;
 using testsupport::TempDir;
 
-template <typename Call>
-std::string ErrorOf(Call call) {
-    try {
-        call();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::ErrorOf;
 
 class RegistryKeys : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include "platform/Error.h"
 #include "platform/TRegistry.h"
+#include "support/ErrorOf.h"
 #include "support/RawStore.h"
 
 namespace {
@@ -18,16 +19,7 @@ using testsupport::StoredValue;
 using testsupport::Sz;
 using testsupport::TempDir;
 
-// Calls `read` and gives its error message, or "" when it raised none.
-template <typename Read>
-std::string ErrorOf(Read read) {
-    try {
-        read();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::ErrorOf;
 
 struct KindCase {
     const char* label;

@@ -9,6 +9,7 @@
 
 #include "platform/Error.h"
 #include "platform/TRegistry.h"
+#include "support/ErrorOf.h"
 #include "support/RawStore.h"
 
 class RecordsStore : public ::testing::Test {
@@ -38,12 +39,4 @@ protected:
     std::filesystem::path file = dir / "tarnhollow" / "registry.sqlite3";
 };
 
-template <typename Call>
-std::string ErrorOf(Call call) {
-    try {
-        call();
-    } catch (const platform::Error& e) {
-        return e.what();
-    }
-    return "";
-}
+using testsupport::ErrorOf;

@@ -12,27 +12,12 @@
 
 #include "platform/TRegistry.h"
 #include "tests/ui/ModalAnswerer.h"
+#include "tests/ui/PrivateStore.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
 namespace testing_ui {
-
-// Points the store at a fresh file for as long as it lives.
-class PrivateStore {
-public:
-    PrivateStore() {
-        platform::TRegistry::OverrideStoreFile(
-            std::filesystem::path(dir_.path().toStdString()) / "registry.sqlite3");
-    }
-    ~PrivateStore() { platform::TRegistry::OverrideStoreFile(std::nullopt); }
-
-    PrivateStore(const PrivateStore&) = delete;
-    PrivateStore& operator=(const PrivateStore&) = delete;
-
-private:
-    QTemporaryDir dir_;
-};
 
 class MainWindowFixture : public ::testing::Test {
 protected:

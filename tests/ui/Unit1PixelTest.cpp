@@ -13,6 +13,7 @@
 
 #include "game/CellCodes.h"
 #include "platform/TRegistry.h"
+#include "tests/ui/PrivateStore.h"
 #include "ui/ImageList.h"
 #include "ui/Panel.h"
 #include "ui/TileGridView.h"
@@ -28,9 +29,6 @@ QRgb Opaque(QRgb colour) { return colour | 0xff000000u; }
 class MainWindowPixelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(storeDir.isValid());
-        platform::TRegistry::OverrideStoreFile(
-            std::filesystem::path(storeDir.filePath("registry.sqlite3").toStdString()));
         form = std::make_unique<TForm1>();
         form->FormCreate();
         form->show();
@@ -42,7 +40,6 @@ protected:
 
     void TearDown() override {
         form.reset();
-        platform::TRegistry::OverrideStoreFile(std::nullopt);
     }
 
     // The whole window, menu bar included, as it is drawn.
@@ -96,7 +93,7 @@ protected:
         return n;
     }
 
-    QTemporaryDir storeDir;
+    testing_ui::PrivateStore store;  // declared before the window it outlives
     std::unique_ptr<TForm1> form;
 };
 

@@ -24,6 +24,7 @@
 #include "records/BestTimes.h"
 #include "records/StoreKeys.h"
 #include "tests/ui/ModalAnswerer.h"
+#include "tests/ui/PrivateStore.h"
 #include "ui/ClockTimer.h"
 #include "ui/InputBox.h"
 #include "ui/LabeledEdit.h"
@@ -87,9 +88,6 @@ private:
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(storeDir.isValid());
-        platform::TRegistry::OverrideStoreFile(
-            std::filesystem::path(storeDir.filePath("registry.sqlite3").toStdString()));
         form = std::make_unique<TForm1>();
         form->FormCreate();
         form->show();
@@ -98,7 +96,6 @@ protected:
 
     void TearDown() override {
         form.reset();
-        platform::TRegistry::OverrideStoreFile(std::nullopt);
     }
 
     game::BoardState& Board() { return form->Board(); }
@@ -153,7 +150,7 @@ protected:
         return store.ValueExists("p1n") || store.ValueExists("p1s");
     }
 
-    QTemporaryDir storeDir;
+    testing_ui::PrivateStore store;  // declared before the window it outlives
     std::unique_ptr<TForm1> form;
 };
 

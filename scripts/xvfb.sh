@@ -1,0 +1,21 @@
+# Sourced: start_xvfb WIDTHxHEIGHT starts a private X server on a free
+# display, exports DISPLAY and sets XVFB_PID. The server does not reset when
+# its last client leaves, so programs can come and go one after another.
+start_xvfb() {
+    local size=$1 display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
+    done
+    if [ ! -s "$display_file" ]; then
+        rm -f "$display_file"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$(head -n1 "$display_file")"
+    rm -f "$display_file"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
