@@ -140,7 +140,9 @@ private:
     platform::SystemSeedClock seedClock_;
     game::Game game_;
     SecondaryWindows secondary_;
-    bool centreAtFirstShow_ = true;
+    // Until the stored settings say otherwise, the window keeps its designed
+    // place (on X11: wherever the window manager puts a new window).
+    bool centreAtFirstShow_ = false;
     bool shownOnce_ = false;
 };
 
