@@ -25,7 +25,8 @@ const QColor kSecondsColor(0, 0, 255);
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), game_(*this, seedClock_) {
+TForm1::TForm1(QWidget* parent, platform::SeedClock* seedClock)
+    : QMainWindow(parent), game_(*this, seedClock != nullptr ? *seedClock : systemSeedClock_) {
     setWindowTitle(kProgramTitle);
     // A fixed frame: system menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -39,7 +39,9 @@ public:
     static constexpr int kClientWidth = 621;
     static constexpr int kClientHeight = 334;
 
-    explicit TForm1(QWidget* parent = nullptr);
+    // Bombs are laid out from `seedClock`, the system's clock when none is
+    // given; tests pass one of their own to replay the same boards.
+    explicit TForm1(QWidget* parent = nullptr, platform::SeedClock* seedClock = nullptr);
     ~TForm1() override;
 
     // Reads the stored settings and lays out the first board; runs once,
@@ -137,7 +139,7 @@ private:
     void ShowStats(const char* level);
     void CentreOnDesktop();
 
-    platform::SystemSeedClock seedClock_;
+    platform::SystemSeedClock systemSeedClock_;
     game::Game game_;
     SecondaryWindows secondary_;
     // Until the stored settings say otherwise, the window keeps its designed

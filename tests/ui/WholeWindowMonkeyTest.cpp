@@ -5,9 +5,10 @@
 // the counters and the windows must still agree with each other; at the end
 // the store must be intact.
 //
-// TARNHOLLOW_MONKEY_SEED picks the monkey's choices. The bombs are laid out
-// from the system clock, so a seed replays the same kinds of steps, not the
-// same boards; a failure therefore prints the board as it stood.
+// TARNHOLLOW_MONKEY_SEED picks the monkey's choices and, through a clock of
+// the test's own, the boards. The real one-second timer still ticks when it
+// will, so a replay is close but not always exact; a failure therefore also
+// prints the board as it stood.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -849,8 +850,18 @@ TEST(WholeWindowMonkey, RandomUseKeepsBoardWindowsAndStoreConsistent) {
     testing_ui::PrivateStore store;
     const std::filesystem::path storeFile = platform::TRegistry::StoreFile();
     QuietRefusedEvents quiet;
+    // Reseeding reads this instead of the system clock: the boards follow
+    // from the seed.
+    class SeededClock : public platform::SeedClock {
+    public:
+        explicit SeededClock(std::uint32_t seed) : reading_(seed) {}
+        std::uint32_t Read() override { return reading_ += 7919; }
+
+    private:
+        std::uint32_t reading_;
+    } clock(seed);
     {
-        ui::TForm1 form1;
+        ui::TForm1 form1(nullptr, &clock);
         form1.FormCreate();
         form1.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
