@@ -8,14 +8,13 @@
 //      --benchmark_report_aggregates_only=true   (quote the medians)
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "platform/TRegistry.h"
 #include "records/Settings.h"
+#include "tests/support/RawStore.h"
 
 namespace {
 
@@ -30,25 +29,16 @@ public:
     void SetOption(records::Option, bool on) override { benchmark::DoNotOptimize(on); }
 };
 
+// Points the store at a fresh temporary folder for as long as it lives.
 class TempStore {
 public:
-    TempStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tarnhollow-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = pattern;
-        platform::TRegistry::OverrideStoreFile(File());
-    }
-    ~TempStore() {
-        platform::TRegistry::OverrideStoreFile(std::nullopt);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    TempStore() { platform::TRegistry::OverrideStoreFile(File()); }
+    ~TempStore() { platform::TRegistry::OverrideStoreFile(std::nullopt); }
     std::filesystem::path File() const { return dir_ / "tarnhollow" / "registry.sqlite3"; }
     void Clear() const { std::filesystem::remove_all(dir_ / "tarnhollow"); }
 
 private:
-    std::filesystem::path dir_;
+    testsupport::TempDir dir_;
 };
 
 const records::ClosingSettings kClosing{312, 208, "Skilled", true, false, true};
