@@ -8,8 +8,8 @@ namespace game {
 
 // Appends `rows` rows to both layers and scatters `count` bombs over the
 // answer layer. Every attempt reseeds from the clock and draws the column
-// before the row; an attempt that hits a bomb places nothing. Needs
-// count < rows * ColCount, or it would never end.
+// before the row; an attempt that hits a bomb places nothing. At most
+// rows * ColCount - 1 bombs are placed, so the draws always come to an end.
 void PlaceBombs(BoardState& board, int rows, int count, platform::SeededRandom& random,
                 platform::SeedClock& clock);
 
