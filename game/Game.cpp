@@ -53,14 +53,7 @@ void Game::StartUnranked(int rows, int columns, int bombs) {
 
 void Game::ChooseStartupLevel() {
     const Level* level = FindLevel(board_.GameName);
-    if (level == nullptr) {
-        level = &Professional;
-        board_.GameName = std::string(Professional.name);
-    }
-    board_.RowCount = level->rows;
-    board_.ColCount = level->cols;
-    board_.BombCount = level->bombs;
-    StartGame(false);
+    StartLevel(level != nullptr ? *level : Professional);
     board_.RightButtonMode = false;
 }
 
