@@ -12,17 +12,12 @@ void Game::PauseClicked() {
     // Only a game whose clock a press started can be paused: not before the
     // first press, not after the end, not a game counting from its start.
     if (!board_.GameRunning) return;
-    if (!board_.Paused) {
-        window_.SetClockOn(false);
-        board_.GridView2.SetEnabled(false);
-        window_.ShowPauseCover(true);
-        board_.Paused = true;
-    } else {
-        window_.SetClockOn(true);
-        board_.GridView2.SetEnabled(true);
-        window_.ShowPauseCover(false);
-        board_.Paused = false;
-    }
+    // Pausing and resuming are the same steps, each one turned the other way.
+    const bool pausing = !board_.Paused;
+    window_.SetClockOn(!pausing);
+    board_.GridView2.SetEnabled(!pausing);
+    window_.ShowPauseCover(pausing);
+    board_.Paused = pausing;
 }
 
 }  // namespace game
