@@ -48,15 +48,11 @@ void Game::RightPress(int col, int row) {
             tiles.SetCellValue(col, row, TileCovered);
             return;
         case TileFlag:
-            if (board_.MarkOn) {
-                // Never checks for a win, even when this brings the count to 0.
-                tiles.SetCellValue(col, row, TileQuestion);
-                SetBombsLeft(board_.BombsLeft + 1);
-                return;
-            }
-            tiles.SetCellValue(col, row, TileCovered);
+            tiles.SetCellValue(col, row, board_.MarkOn ? TileQuestion : TileCovered);
             SetBombsLeft(board_.BombsLeft + 1);
-            if (board_.BombsLeft == 0) CheckWin();
+            // A flag turned into a question mark never checks for a win, even
+            // when this brings the count to 0.
+            if (!board_.MarkOn && board_.BombsLeft == 0) CheckWin();
             return;
         case TileCovered:
             tiles.SetCellValue(col, row, TileFlag);
