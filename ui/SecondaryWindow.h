@@ -21,9 +21,6 @@ public:
     // Where the first showing puts a window of `size` over `mainFrame`.
     static QPoint CentredOver(const QRect& mainFrame, const QSize& size);
 
-protected:
-    QWidget* MainWindow() const { return mainWindow_; }
-
 private:
     // The outer size the window will have once shown.
     QSize ExpectedFrameSize() const;
