@@ -22,13 +22,14 @@ struct KeyToEnsure {
     std::string_view name;
 };
 inline constexpr std::array<KeyToEnsure, 7> KeysEnsuredAtStart = {{
-    {"\\Software\\Korvane-Hub", "Korvane-Hub"},
-    {"\\Software\\Korvane-Hub\\Tarnhollow", "Tarnhollow"},
+    {CompanyKey, "Korvane-Hub"},
+    {ProductKey, "Tarnhollow"},
+    // LevelKey builds these at run time; a constant table needs them spelt out.
     {"\\Software\\Korvane-Hub\\Tarnhollow\\Novice", "Novice"},
     {"\\Software\\Korvane-Hub\\Tarnhollow\\Skilled", "Skilled"},
     {"\\Software\\Korvane-Hub\\Tarnhollow\\Professional", "Professional"},
     {"\\Software\\Korvane-Hub\\Tarnhollow\\Godlike", "Godlike"},
-    {"\\Software\\Korvane-Hub\\Tarnhollow\\Settings", "Settings"},
+    {SettingsKey, "Settings"},
 }};
 
 // Values of the Settings key.
