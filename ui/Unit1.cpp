@@ -262,16 +262,16 @@ void TForm1::Unranked1Click() {
     setEnabled(false);
 }
 
-void TForm1::ShowStats(const char* level) {
+void TForm1::ShowStats(const game::Level& level) {
     if (secondary_.statsWindow == nullptr) return;
     // A table that cannot be read leaves the window as it was, unshown.
-    secondary_.statsWindow->LoadTable(level);
+    secondary_.statsWindow->LoadTable(QString::fromUtf8(level.name));
     secondary_.statsWindow->ShowOverMainWindow();
 }
 
-void TForm1::Novice2Click() { ShowStats("Novice"); }
-void TForm1::Skilled2Click() { ShowStats("Skilled"); }
-void TForm1::Professional2Click() { ShowStats("Professional"); }
-void TForm1::Godlike2Click() { ShowStats("Godlike"); }
+void TForm1::Novice2Click() { ShowStats(game::Novice); }
+void TForm1::Skilled2Click() { ShowStats(game::Skilled); }
+void TForm1::Professional2Click() { ShowStats(game::Professional); }
+void TForm1::Godlike2Click() { ShowStats(game::Godlike); }
 
 }  // namespace ui

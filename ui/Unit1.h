@@ -136,7 +136,7 @@ private:
 
     void BuildControls();
     void BuildMenu();
-    void ShowStats(const char* level);
+    void ShowStats(const game::Level& level);
     void CentreOnDesktop();
 
     platform::SystemSeedClock systemSeedClock_;
