@@ -3,8 +3,6 @@
 // presses, the clock's ticks and the pause. Every window event that concerns
 // the board arrives here; what it shows goes back through GameWindow.
 
-#include <string>
-
 #include "game/BoardState.h"
 #include "game/GameWindow.h"
 #include "game/Levels.h"

@@ -4,7 +4,6 @@
 // shows what the game tells it through game::GameWindow.
 
 #include <QMainWindow>
-#include <QString>
 
 #include "game/Game.h"
 #include "platform/SeededRandom.h"
