@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "game/CellCodes.h"
+#include "game/Neighbours.h"
 #include "platform/TRegistry.h"
 #include "ui/ErrorReport.h"
 #include "ui/TileGridView.h"
@@ -84,10 +85,10 @@ int main(int argc, char** argv) {
     for (int c = 0; c < b.ColCount && flags < 4; ++c) {
         for (int r = 0; r < b.RowCount && flags < 4; ++r) {
             bool nextToOpen = false;
-            for (int dc = -1; dc <= 1; ++dc)
-                for (int dr = -1; dr <= 1; ++dr)
-                    nextToOpen |= b.GridView2.CellValue(c + dc, r + dr) >= game::TileDigit1 &&
-                                  b.GridView2.CellValue(c + dc, r + dr) <= game::TileDigit8;
+            game::ForEachNeighbour(c, r, b.ColCount, b.RowCount, [&](int nc, int nr) {
+                const int tile = b.GridView2.CellValue(nc, nr);
+                nextToOpen |= tile >= game::TileDigit1 && tile <= game::TileDigit8;
+            });
             if (b.GridView1.CellValue(c, r) == game::AnswerBomb && nextToOpen) {
                 Press(form, c, r, game::MouseButton::Right);
                 ++flags;
