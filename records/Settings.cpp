@@ -7,18 +7,19 @@ namespace records {
 
 namespace {
 
-std::string S(std::string_view text) { return std::string(text); }
+// The store takes its names as std::string; the constants are string_views.
+std::string Name(std::string_view text) { return std::string(text); }
 
 void EnsureKeys(platform::TRegistry& registry) {
     // CreateKey works below the key opened last, so a name created here lands
     // below the last key that did open (the root for the first row).
     for (const auto& key : KeysEnsuredAtStart) {
-        if (!registry.OpenKey(S(key.path), true)) registry.CreateKey(S(key.name));
+        if (!registry.OpenKey(Name(key.path), true)) registry.CreateKey(Name(key.name));
     }
 }
 
 bool ReadFlag(platform::TRegistry& registry, std::string_view value) {
-    return registry.ValueExists(S(value)) ? registry.ReadBool(S(value)) : true;
+    return registry.ValueExists(Name(value)) ? registry.ReadBool(Name(value)) : true;
 }
 
 }  // namespace
@@ -27,19 +28,19 @@ void ReadSettings(SettingsTarget& target) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
     EnsureKeys(registry);
-    if (!registry.OpenKey(S(SettingsKey), true)) return;
+    if (!registry.OpenKey(Name(SettingsKey), true)) return;
 
-    if (registry.ValueExists(S(LeftValue)) && registry.ValueExists(S(TopValue))) {
-        target.SetLeft(registry.ReadInteger(S(LeftValue)));
-        target.SetTop(registry.ReadInteger(S(TopValue)));
+    if (registry.ValueExists(Name(LeftValue)) && registry.ValueExists(Name(TopValue))) {
+        target.SetLeft(registry.ReadInteger(Name(LeftValue)));
+        target.SetTop(registry.ReadInteger(Name(TopValue)));
         target.SetOuterSize(StoredOuterWidth, StoredOuterHeight);
         target.PlaceAsDesigned();
     } else {
         target.PlaceDesktopCentred();
     }
 
-    if (registry.ValueExists(S(LastGameValue))) {
-        target.SetGameName(registry.ReadString(S(LastGameValue)));
+    if (registry.ValueExists(Name(LastGameValue))) {
+        target.SetGameName(registry.ReadString(Name(LastGameValue)));
     } else {
         target.SetGameName("Professional");
     }
@@ -52,13 +53,13 @@ void ReadSettings(SettingsTarget& target) {
 void WriteSettings(const ClosingSettings& settings) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
-    if (!registry.OpenKey(S(SettingsKey), true)) return;
-    registry.WriteInteger(S(LeftValue), settings.left);
-    registry.WriteInteger(S(TopValue), settings.top);
-    registry.WriteString(S(LastGameValue), settings.gameName);
-    registry.WriteBool(S(ClearingValue), settings.clearing);
-    registry.WriteBool(S(MarkValue), settings.mark);
-    registry.WriteBool(S(FlagProtectionValue), settings.flagProtection);
+    if (!registry.OpenKey(Name(SettingsKey), true)) return;
+    registry.WriteInteger(Name(LeftValue), settings.left);
+    registry.WriteInteger(Name(TopValue), settings.top);
+    registry.WriteString(Name(LastGameValue), settings.gameName);
+    registry.WriteBool(Name(ClearingValue), settings.clearing);
+    registry.WriteBool(Name(MarkValue), settings.mark);
+    registry.WriteBool(Name(FlagProtectionValue), settings.flagProtection);
 }
 
 }  // namespace records
