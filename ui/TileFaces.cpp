@@ -16,13 +16,18 @@ int RaisedLevel(int x, int y) {
     if (x >= kLast - 1 && y >= kLast - 1) return 49;  // dark corner
     const bool top = y < 2, bottom = y >= kLast - 1;
     const bool left = x < 2, right = x >= kLast - 1;
+    // Each edge is two pixels wide, its outer pixel the stronger one.
+    const int topLevel = y == 0 ? 225 : 208;
+    const int leftLevel = x == 0 ? 207 : 200;
+    const int rightLevel = x == kLast ? 90 : 158;
+    const int bottomLevel = y == kLast ? 49 : 136;
     // Where a light edge meets a dark one, the diagonal splits them.
-    if (top && right) return (x + y < kLast) ? (y == 0 ? 225 : 208) : (x == kLast ? 90 : 158);
-    if (bottom && left) return (x + y < kLast) ? (x == 0 ? 207 : 200) : (y == kLast ? 49 : 136);
-    if (top) return y == 0 ? 225 : 208;
-    if (left) return x == 0 ? 207 : 200;
-    if (right) return x == kLast ? 90 : 158;
-    if (bottom) return y == kLast ? 49 : 136;
+    if (top && right) return x + y < kLast ? topLevel : rightLevel;
+    if (bottom && left) return x + y < kLast ? leftLevel : bottomLevel;
+    if (top) return topLevel;
+    if (left) return leftLevel;
+    if (right) return rightLevel;
+    if (bottom) return bottomLevel;
     return 192;
 }
 
