@@ -21,12 +21,12 @@ ImageList::ImageList() {
     }
 }
 
-const QImage& ImageList::Picture(int code) const {
-    return images_[(code >= 0 && code < kPictureCount) ? code : 0];
+int ImageList::Index(int code) {
+    return (code >= 0 && code < kPictureCount) ? code : 0;
 }
 
-const QPixmap& ImageList::Pixmap(int code) const {
-    return pixmaps_[(code >= 0 && code < kPictureCount) ? code : 0];
-}
+const QImage& ImageList::Picture(int code) const { return images_[Index(code)]; }
+
+const QPixmap& ImageList::Pixmap(int code) const { return pixmaps_[Index(code)]; }
 
 }  // namespace ui

@@ -23,6 +23,9 @@ public:
 
 private:
     ImageList();
+    // Where picture `code` is kept; an unknown code falls back to picture 0.
+    static int Index(int code);
+
     std::array<QImage, kPictureCount> images_;
     std::array<QPixmap, kPictureCount> pixmaps_;
 };
