@@ -14,6 +14,11 @@ public:
     // not keep the program running once the main window has closed.
     SecondaryWindow(QWidget* mainWindow, Qt::WindowFlags flags);
 
+    // A fixed border with the system menu and the close box only.
+    static constexpr Qt::WindowFlags kCloseBoxOnly =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+        Qt::WindowCloseButtonHint;
+
     // Shows the window (placing it first, at its first showing) and brings
     // it to the front.
     void ShowOverMainWindow();

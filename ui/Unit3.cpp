@@ -19,9 +19,7 @@ QLabel* MakeLabel(const QString& text, const QFont& font, int left, int top, QWi
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow)
-    // Fixed border; system menu and close box only.
-    : SecondaryWindow(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : SecondaryWindow(mainWindow, kCloseBoxOnly) {
     setWindowTitle("Stats");
     setFixedSize(kClientWidth, kClientHeight);
 

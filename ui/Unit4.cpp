@@ -8,9 +8,7 @@
 namespace ui {
 
 TForm4::TForm4(QWidget* mainWindow)
-    // Fixed border; system menu and close box only.
-    : SecondaryWindow(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : SecondaryWindow(mainWindow, kCloseBoxOnly) {
     setWindowTitle("About");
     setFixedSize(kClientWidth, kClientHeight);
 
