@@ -11,6 +11,7 @@ packages=(
   libx11-dev xvfb xauth x11-utils xdotool imagemagick
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
+  appstream man-db dpkg-dev file lintian
 )
 
 missing=()
