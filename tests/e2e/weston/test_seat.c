@@ -11,7 +11,7 @@
  *
  *   window TITLE   ->  "X Y WIDTH HEIGHT": the surface of the topmost window
  *                      titled exactly TITLE, in global coordinates; "none"
- *   topmost        ->  the same for the topmost window or pop-up of any title
+ *   popup          ->  the same for the topmost pop-up (an open menu)
  *   close TITLE    ->  "ok" once the topmost window titled TITLE has been
  *                      asked to close, as a desktop's close command does it;
  *                      "none"
@@ -71,8 +71,8 @@ reply(struct test_seat *ts, const char *text)
 		weston_log("test seat: reply lost: %s\n", strerror(errno));
 }
 
-/* The topmost view of a desktop window (a top-level or a pop-up) titled
- * `title`, or of any title when `title` is NULL. */
+/* The topmost view of a window titled `title`, or of a pop-up when `title`
+ * is NULL: a pop-up's view is the only one placed relative to another. */
 static struct weston_view *
 find_view(struct test_seat *ts, const char *title)
 {
@@ -86,9 +86,13 @@ find_view(struct test_seat *ts, const char *title)
 
 		if (window == NULL)
 			continue;
+		if (title == NULL) {
+			if (view->geometry.parent != NULL)
+				return view;
+			continue;
+		}
 		window_title = weston_desktop_surface_get_title(window);
-		if (title == NULL ||
-		    (window_title != NULL && strcmp(window_title, title) == 0))
+		if (window_title != NULL && strcmp(window_title, title) == 0)
 			return view;
 	}
 	return NULL;
@@ -105,7 +109,6 @@ report_place(struct test_seat *ts, const char *title)
 		reply(ts, "none");
 		return;
 	}
-	/* A pop-up's view is placed relative to its parent's. */
 	weston_view_to_global_float(view, 0, 0, &x, &y);
 	snprintf(answer, sizeof(answer), "%ld %ld %d %d", lroundf(x), lroundf(y),
 		 view->surface->width, view->surface->height);
@@ -147,7 +150,7 @@ run_command(struct test_seat *ts, const char *command)
 	weston_compositor_get_time(&now);
 	if (strncmp(command, "window ", 7) == 0) {
 		report_place(ts, command + 7);
-	} else if (strcmp(command, "topmost") == 0) {
+	} else if (strcmp(command, "popup") == 0) {
 		report_place(ts, NULL);
 	} else if (strncmp(command, "close ", 6) == 0) {
 		close_window(ts, command + 6);
