@@ -101,26 +101,27 @@ store_query "update reg_value set data = X'25000000' where key = '$settings' and
 start_app "$binary"
 find_main_window
 
-# Pixels ($1, $2) of the picture of board cell ($3, $4) in screenshot $5: the
-# cell's picture shows rows 1 to 17 from the cell's top. Prints "r,g,b".
-cell_pixel() {
-    pixel "$5" $((client_left + 9 + 20 * $3 + $1)) $((client_top + 49 + 17 * $4 + $2 - 1))
-}
-# Prints the look of cell ($1, $2): covered, uncovered (the sunken face),
-# bomb (a red disc: the press was the loss) or other. The pixels read lie
-# off the focus mark the current cell carries.
+# Prints the look of board cell ($1, $2) on the screen now: covered,
+# uncovered (the sunken face), bomb (a red disc: the press was the loss) or
+# other. It reads three pixels of the cell's picture, which shows picture
+# rows 1 to 17 from the cell's top, all off the focus mark the current cell
+# carries: the inner left edge (1, 5), the inner right edge (16, 8), the
+# centre (8, 8).
 cell_look() {
-    local shot=$E2E_TMP/board.png
+    local shot=$E2E_TMP/board.png left=$((client_left + 9 + 20 * $1)) top=$((client_top + 49 + 17 * $2 - 1))
     wayland_screenshot "$shot"
-    local inner_left inner_right centre
-    inner_left=$(cell_pixel 1 5 "$1" "$2" "$shot")
-    inner_right=$(cell_pixel 16 8 "$1" "$2" "$shot")
-    centre=$(cell_pixel 8 8 "$1" "$2" "$shot")
-    case "$inner_left $inner_right $centre" in
-        "200,200,200 158,158,158 192,192,192") echo covered ;;
+    local format="" point
+    for point in "1 5" "16 8" "8 8"; do
+        read -r px py <<<"$point"
+        format+="%[fx:int(255*p{$((left + px)),$((top + py))}.r)],%[fx:int(255*p{$((left + px)),$((top + py))}.g)],%[fx:int(255*p{$((left + px)),$((top + py))}.b)] "
+    done
+    local look
+    look=$(convert "$shot" -format "$format" info:)
+    case "$look" in
+        "200,200,200 158,158,158 192,192,192 ") echo covered ;;
         "158,158,158 200,200,200 "*) echo uncovered ;;
-        *" 210,12,12") echo bomb ;;
-        *) echo "other ($inner_left $inner_right $centre)" ;;
+        *" 210,12,12 ") echo bomb ;;
+        *) echo "other ($look)" ;;
     esac
 }
 # Waits until cell ($1, $2) has one of the looks that follow.

@@ -37,7 +37,7 @@
  * headers it does not install. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *ec,
 		      const char *seat_name);
-void weston_seat_init_pointer(struct weston_seat *seat);
+int weston_seat_init_pointer(struct weston_seat *seat);
 void weston_seat_release(struct weston_seat *seat);
 void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
 			    double x, double y);
@@ -241,22 +241,24 @@ wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[])
 	ts->replies_fd = open_fifo("TARNHOLLOW_SEAT_REPLIES");
 	if (ts->commands_fd < 0 || ts->replies_fd < 0)
 		goto fail;
-	/* Replies are written whole; the test reads them at its own pace. */
+	/* Blocking writes: no reply is dropped for want of room in the FIFO. */
 	fcntl(ts->replies_fd, F_SETFL, fcntl(ts->replies_fd, F_GETFL) & ~O_NONBLOCK);
 
+	weston_seat_init(&ts->seat, compositor, "test-seat");
+	if (weston_seat_init_pointer(&ts->seat) < 0)
+		goto fail_seat;
 	ts->commands_source = wl_event_loop_add_fd(
 		wl_display_get_event_loop(compositor->wl_display), ts->commands_fd,
 		WL_EVENT_READABLE, on_commands_readable, ts);
 	if (ts->commands_source == NULL)
-		goto fail;
-
-	weston_seat_init(&ts->seat, compositor, "test-seat");
-	weston_seat_init_pointer(&ts->seat);
+		goto fail_seat;
 	weston_compositor_add_destroy_listener_once(compositor, &ts->compositor_destroy,
 						    on_compositor_destroy);
 	weston_log("test seat: ready\n");
 	return 0;
 
+fail_seat:
+	weston_seat_release(&ts->seat);
 fail:
 	if (ts->commands_fd >= 0)
 		close(ts->commands_fd);

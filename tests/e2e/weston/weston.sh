@@ -6,9 +6,19 @@ WESTON_PID=
 WESTON_SEAT_MODULE=${TARNHOLLOW_WESTON_SEAT:-}
 readonly WESTON_WIDTH=1024 WESTON_HEIGHT=768
 
+# The program first, then Weston, which takes its own helper clients along;
+# the files go once nobody writes to them any more.
 weston_cleanup() {
-    exec 7>&- 8<&- 2>/dev/null || true
-    [ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null || true
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null || true
+        # Five seconds to end cleanly, then it is ended.
+        (sleep 5 && kill -KILL "$WESTON_PID" 2>/dev/null) &
+        local watchdog=$!
+        wait "$WESTON_PID" 2>/dev/null || true
+        kill "$watchdog" 2>/dev/null || true
+    fi
+    exec 7>&- 8<&-
     e2e_cleanup
 }
 trap weston_cleanup EXIT
