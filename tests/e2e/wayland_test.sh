@@ -13,6 +13,7 @@ start_weston
 export XDG_CONFIG_HOME=$E2E_TMP/config
 title="[KH]-Tarnhollow"
 settings='Software\Korvane-Hub\Tarnhollow\Settings'
+readonly client_width=621 client_height=334
 
 # Finds the main window. Qt draws the frame itself on Wayland: a title bar
 # above the menu bar and an equal border on the other three sides, all in
@@ -20,11 +21,10 @@ settings='Software\Korvane-Hub\Tarnhollow\Settings'
 # client_top (the client area's top-left corner on the screen).
 find_main_window() {
     read -r wx wy ww wh < <(wayland_window "$title")
-    local border=$(((ww - TForm1_client_width) / 2))
+    local border=$(((ww - client_width) / 2))
     client_left=$((wx + border))
-    client_top=$((wy + wh - border - TForm1_client_height))
+    client_top=$((wy + wh - border - client_height))
 }
-readonly TForm1_client_width=621 TForm1_client_height=334
 
 # Opens the menu whose title lies at client x $1 of the menu bar and clicks
 # the item $2 pixels above the bottom of the pop-up (or at its middle).
@@ -37,8 +37,9 @@ menu_item() {
         sleep 0.05
     done
     [ "$answer" != none ] || fail "the menu at x $1 did not open"
+    local px py pw ph from_bottom
     read -r px py pw ph <<<"$answer"
-    local from_bottom=${2:-$((ph / 2))}
+    from_bottom=${2:-$((ph / 2))}
     wayland_click $((px + 30)) $((py + ph - from_bottom))
 }
 
@@ -71,6 +72,46 @@ stored_rest() {
 }
 readonly first_game_rest="Clearing=01000000 FlagProtection=01000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 "
 
+# Prints the look of board cell ($1, $2) on the screen now: covered,
+# uncovered (the sunken face), bomb (a red disc: the press was the loss) or
+# other. It reads three pixels of the cell's picture, which shows picture
+# rows 1 to 17 from the cell's top, all off the focus mark the current cell
+# carries: the inner left edge (1, 5), the inner right edge (16, 8), the
+# centre (8, 8).
+cell_look() {
+    local shot=$E2E_TMP/board.png left=$((client_left + 9 + 20 * $1)) top=$((client_top + 49 + 17 * $2 - 1))
+    wayland_screenshot "$shot"
+    local format="" point px py
+    for point in "1 5" "16 8" "8 8"; do
+        read -r px py <<<"$point"
+        format+="%[fx:int(255*p{$((left + px)),$((top + py))}.r)],%[fx:int(255*p{$((left + px)),$((top + py))}.g)],%[fx:int(255*p{$((left + px)),$((top + py))}.b)] "
+    done
+    local look
+    look=$(convert "$shot" -format "$format" info:)
+    case "$look" in
+        "200,200,200 158,158,158 192,192,192 ") echo covered ;;
+        "158,158,158 200,200,200 "*) echo uncovered ;;
+        *" 210,12,12 ") echo bomb ;;
+        *) echo "other ($look)" ;;
+    esac
+}
+
+# Waits until cell ($1, $2) has one of the looks that follow.
+wait_cell_look() {
+    local col=$1 row=$2 look wanted
+    shift 2
+    for _ in $(seq 40); do
+        look=$(cell_look "$col" "$row")
+        for wanted in "$@"; do [ "$look" = "$wanted" ] && return 0; done
+        sleep 0.1
+    done
+    cp "$E2E_TMP/board.png" "${TMPDIR:-/tmp}/wayland_test_board.png"
+    fail "cell ($col, $row) looks $look, not $* (screenshot: ${TMPDIR:-/tmp}/wayland_test_board.png)"
+}
+
+# Moves the pointer off the window, where its picture cannot hide a cell.
+away() { seat "move $((WESTON_WIDTH - 5)) $((WESTON_HEIGHT - 5))" >/dev/null; }
+
 # --- First start, nothing stored; the About window; the desktop's close.
 start_app "$binary"
 find_main_window
@@ -89,8 +130,8 @@ check_silent
 # client area and the whole surface, since Qt may learn its own frame late.
 left=$(stored_number FLeft)
 top=$(stored_number FTop)
-[ "$left" -ge $(((WESTON_WIDTH - ww) / 2)) ] && [ "$left" -le $(((WESTON_WIDTH - TForm1_client_width) / 2)) ] &&
-    [ "$top" -ge $(((WESTON_HEIGHT - wh) / 2)) ] && [ "$top" -le $(((WESTON_HEIGHT - TForm1_client_height) / 2)) ] ||
+[ "$left" -ge $(((WESTON_WIDTH - ww) / 2)) ] && [ "$left" -le $(((WESTON_WIDTH - client_width) / 2)) ] &&
+    [ "$top" -ge $(((WESTON_HEIGHT - wh) / 2)) ] && [ "$top" -le $(((WESTON_HEIGHT - client_height) / 2)) ] ||
     fail "stored position $left,$top is not the desktop-centred one"
 
 # --- A position stored elsewhere; a left press on the board; Game, Exit.
@@ -101,42 +142,6 @@ store_query "update reg_value set data = X'25000000' where key = '$settings' and
 start_app "$binary"
 find_main_window
 
-# Prints the look of board cell ($1, $2) on the screen now: covered,
-# uncovered (the sunken face), bomb (a red disc: the press was the loss) or
-# other. It reads three pixels of the cell's picture, which shows picture
-# rows 1 to 17 from the cell's top, all off the focus mark the current cell
-# carries: the inner left edge (1, 5), the inner right edge (16, 8), the
-# centre (8, 8).
-cell_look() {
-    local shot=$E2E_TMP/board.png left=$((client_left + 9 + 20 * $1)) top=$((client_top + 49 + 17 * $2 - 1))
-    wayland_screenshot "$shot"
-    local format="" point
-    for point in "1 5" "16 8" "8 8"; do
-        read -r px py <<<"$point"
-        format+="%[fx:int(255*p{$((left + px)),$((top + py))}.r)],%[fx:int(255*p{$((left + px)),$((top + py))}.g)],%[fx:int(255*p{$((left + px)),$((top + py))}.b)] "
-    done
-    local look
-    look=$(convert "$shot" -format "$format" info:)
-    case "$look" in
-        "200,200,200 158,158,158 192,192,192 ") echo covered ;;
-        "158,158,158 200,200,200 "*) echo uncovered ;;
-        *" 210,12,12 ") echo bomb ;;
-        *) echo "other ($look)" ;;
-    esac
-}
-# Waits until cell ($1, $2) has one of the looks that follow.
-wait_cell_look() {
-    local col=$1 row=$2 look wanted
-    shift 2
-    for _ in $(seq 40); do
-        look=$(cell_look "$col" "$row")
-        for wanted in "$@"; do [ "$look" = "$wanted" ] && return 0; done
-        sleep 0.1
-    done
-    cp "$E2E_TMP/board.png" "${TMPDIR:-/tmp}/wayland_test_board.png"
-    fail "cell ($col, $row) looks $look, not $* (screenshot: ${TMPDIR:-/tmp}/wayland_test_board.png)"
-}
-away() { seat "move $((WESTON_WIDTH - 5)) $((WESTON_HEIGHT - 5))" >/dev/null; }
 
 col=14 row=8
 away
