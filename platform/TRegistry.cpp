@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -318,8 +319,32 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     const int rc = read.Step();
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) throw Error(FormatMessage("Failed to get data for '%s'", name));
-    return RawValue{static_cast<std::uint32_t>(sqlite3_column_int64(read.get(), 0)),
-                    read.ColumnBytes(1)};
+
+    const std::int64_t type = sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER
+                                  ? sqlite3_column_int64(read.get(), 0)
+                                  : -1;
+    const bool text = type == REG_SZ || type == REG_EXPAND_SZ;
+    switch (sqlite3_column_type(read.get(), 1)) {
+        case SQLITE_BLOB:
+            return RawValue{type, read.ColumnBytes(1)};
+        case SQLITE_INTEGER: {
+            const std::int64_t number = sqlite3_column_int64(read.get(), 1);
+            if (text) return RawValue{type, std::to_string(number)};
+            if (type != REG_DWORD) return RawValue{type, std::nullopt};
+            // A number beyond 32 bits keeps all 8 bytes, so it reads as too long.
+            const bool fits = number >= INT32_MIN && number <= INT32_MAX;
+            const auto bits = static_cast<std::uint64_t>(number);
+            std::string bytes;
+            for (int i = 0; i < (fits ? 4 : 8); ++i) {
+                bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+            }
+            return RawValue{type, bytes};
+        }
+        case SQLITE_TEXT:
+            return RawValue{type, text ? std::optional(read.ColumnBytes(1)) : std::nullopt};
+        default:  // a real: no plain meaning for either kind
+            return RawValue{type, std::nullopt};
+    }
 }
 
 void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
@@ -349,21 +374,22 @@ bool TRegistry::ValueExists(const std::string& name) {
 std::string TRegistry::ReadString(const std::string& name) {
     const auto value = ReadRaw(name);
     if (!value) return std::string();
-    if (value->type != REG_SZ && value->type != REG_EXPAND_SZ) {
+    if ((value->type != REG_SZ && value->type != REG_EXPAND_SZ) || !value->data) {
         throw Error(FormatMessage("Invalid data type for '%s'", name));
     }
-    return value->data.substr(0, value->data.find('\0'));
+    return value->data->substr(0, value->data->find('\0'));
 }
 
 int TRegistry::ReadInteger(const std::string& name) {
     const auto value = ReadRaw(name);
-    if (!value || value->data.size() > 4) {
-        throw Error(FormatMessage("Failed to get data for '%s'", name));
-    }
+    if (!value) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    if (!value->data) throw Error(FormatMessage("Invalid data type for '%s'", name));
+    const std::string& data = *value->data;
+    if (data.size() > 4) throw Error(FormatMessage("Failed to get data for '%s'", name));
     if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name));
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < value->data.size(); ++i) {
-        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(value->data[i])) << (8 * i);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);
     }
     return static_cast<std::int32_t>(bits);
 }

@@ -77,6 +77,13 @@ public:
     // True when the open key holds a value of that name, of any kind.
     bool ValueExists(const std::string& name);
 
+    // A value edited by hand may hold an SQL integer, text or real instead
+    // of bytes. It is read by its plain meaning where it has one: an integer
+    // of a REG_DWORD as that number, a text of a REG_SZ as that text, an
+    // integer of a REG_SZ as its decimal text. Anything else (a text or real
+    // in a REG_DWORD, a real in a REG_SZ, a kind that is no whole number)
+    // counts as a value of the wrong kind.
+
     // The text up to its first zero byte; the empty text when the value is
     // missing. A value of a kind other than REG_SZ or REG_EXPAND_SZ raises
     // "Invalid data type for '<name>'"; a store that cannot be read raises
@@ -84,9 +91,10 @@ public:
     std::string ReadString(const std::string& name);
 
     // The number of a REG_DWORD value. A missing value, or one of more than
-    // 4 bytes, raises "Failed to get data for '<name>'"; another kind of at
-    // most 4 bytes raises "Invalid data type for '<name>'". A REG_DWORD of
-    // fewer than 4 bytes reads with the missing high bytes as zero.
+    // 4 bytes (an integer beyond 32 bits), raises "Failed to get data for
+    // '<name>'"; another kind of at most 4 bytes raises "Invalid data type
+    // for '<name>'". A REG_DWORD of fewer than 4 bytes reads with the missing
+    // high bytes as zero.
     int ReadInteger(const std::string& name);
 
     // ReadInteger(name) != 0.
@@ -109,8 +117,11 @@ public:
 
 private:
     struct RawValue {
-        std::uint32_t type;
-        std::string data;
+        // The kind; -1 when the stored kind is no whole number.
+        std::int64_t type;
+        // The bytes the stored data stands for; nothing when it has no plain
+        // meaning for its kind (a text or real where a number belongs).
+        std::optional<std::string> data;
     };
 
     bool EnsureOpen();
