@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -347,20 +348,74 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     }
 }
 
-void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
-    const auto fail = [&] { return Error(FormatMessage("Failed to set data for '%s'", name)); };
-    if (!current_ || !db_) throw fail();
+bool TRegistry::StoreValue(const std::string& key, const std::string& name, std::uint32_t type,
+                           std::string_view data) {
     // The key column refers to reg_key, so a value cannot outlive its key.
     Statement write(db_,
                     "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
                     "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, "
                     "data = excluded.data");
-    if (!write.Ok()) throw fail();
-    write.BindText(1, *current_);
+    if (!write.Ok()) return false;
+    write.BindText(1, key);
     write.BindText(2, name);
     write.BindInt(3, type);
     write.BindBlob(4, data);
-    if (write.Step() != SQLITE_DONE) throw fail();
+    return write.Step() == SQLITE_DONE;
+}
+
+void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
+    if (!current_ || !db_ || refuseWrites_ || !StoreValue(*current_, name, type, data)) {
+        throw Error(FormatMessage("Failed to set data for '%s'", name));
+    }
+    if (together_) together_->push_back({*current_, name, type, std::string(data)});
+}
+
+void TRegistry::WriteTogether(const std::function<void()>& writes) {
+    // Inside another WriteTogether the writes are already part of its
+    // transaction; with no store open they fail one by one anyway.
+    if (together_ || refuseWrites_ || !db_) {
+        writes();
+        return;
+    }
+    if (!ExecPatiently(db_, "BEGIN IMMEDIATE")) {
+        // Another program holds the store for longer than the wait: the first
+        // write fails, as it would have on its own.
+        refuseWrites_ = true;
+        try {
+            writes();
+        } catch (...) {
+            refuseWrites_ = false;
+            throw;
+        }
+        refuseWrites_ = false;
+        return;
+    }
+
+    together_.emplace();
+    std::exception_ptr failure;
+    try {
+        writes();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::vector<DoneWrite> done = std::move(*together_);
+    together_.reset();
+
+    // A refused write undoes only itself, so the writes before it commit.
+    // Some failures (a full disk, say) undo the whole transaction instead, or
+    // let the commit fail: then each write is made again on its own.
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (!inTransaction || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        for (const DoneWrite& write : done) {
+            if (!StoreValue(write.key, write.name, write.type, write.data)) {
+                throw Error(FormatMessage("Failed to set data for '%s'", write.name));
+            }
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 bool TRegistry::ValueExists(const std::string& name) {

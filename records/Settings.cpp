@@ -54,12 +54,16 @@ void WriteSettings(const ClosingSettings& settings) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
     if (!registry.OpenKey(Name(SettingsKey), true)) return;
-    registry.WriteInteger(Name(LeftValue), settings.left);
-    registry.WriteInteger(Name(TopValue), settings.top);
-    registry.WriteString(Name(LastGameValue), settings.gameName);
-    registry.WriteBool(Name(ClearingValue), settings.clearing);
-    registry.WriteBool(Name(MarkValue), settings.mark);
-    registry.WriteBool(Name(FlagProtectionValue), settings.flagProtection);
+    // Together, so that two copies closing at once leave one copy's settings
+    // rather than a mix of both.
+    registry.WriteTogether([&] {
+        registry.WriteInteger(Name(LeftValue), settings.left);
+        registry.WriteInteger(Name(TopValue), settings.top);
+        registry.WriteString(Name(LastGameValue), settings.gameName);
+        registry.WriteBool(Name(ClearingValue), settings.clearing);
+        registry.WriteBool(Name(MarkValue), settings.mark);
+        registry.WriteBool(Name(FlagProtectionValue), settings.flagProtection);
+    });
 }
 
 }  // namespace records

@@ -66,7 +66,8 @@ struct ClosingSettings {
 
 // The close: opens the Settings key (creating it when missing) and writes
 // FLeft, FTop, LastGame, Clearing, Mark, FlagProtection in this order, all
-// six every time. When the key cannot be opened nothing is written and
+// six every time, as one transaction (another copy of the program sees all
+// six or none). When the key cannot be opened nothing is written and
 // nothing is raised. A write that fails raises "Failed to set data for
 // '<value>'"; the values written before it stay stored.
 void WriteSettings(const ClosingSettings& settings);
