@@ -145,6 +145,11 @@ private:
     // place (on X11: wherever the window manager puts a new window).
     bool centreAtFirstShow_ = false;
     bool shownOnce_ = false;
+    // What the close may write: the settings the start-up read reached, and
+    // those the player changed since (an option toggled; for the game kind,
+    // any difference from the kind the read began with).
+    records::SettledSettings settled_;
+    std::string gameNameBeforeRead_;
 };
 
 }  // namespace ui
