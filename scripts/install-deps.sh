@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libx11-dev xvfb xauth x11-utils xdotool imagemagick
+  libx11-dev libxcb1-dev xvfb xauth x11-utils xdotool imagemagick openbox
+  weston qt6-wayland libweston-10-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
 )
