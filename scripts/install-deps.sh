@@ -12,6 +12,7 @@ packages=(
   weston qt6-wayland libweston-10-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
+  appstream man-db dpkg-dev file lintian
 )
 
 missing=()

@@ -1,5 +1,6 @@
-// The program icon: what it shows, its two backgrounds, and the installed
-// PNG copies, which must stay what the code draws.
+// The program icon at every size: what it shows, its crisp letters, its two
+// backgrounds, and the installed PNG copies, which must stay what the code
+// draws.
 #include "ui/WindowIcon.h"
 
 #include <QDir>
@@ -8,10 +9,14 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,10 +92,54 @@ TEST_P(WindowIconSize, TaskBarCopyIsTheSamePictureOnWhite) {
     }
 }
 
-TEST(WindowIcon, CarriesBothSizes) {
+// The letters' straight edges fall on pixel edges at every size, 24 too,
+// where a unit of the drawing is a pixel and a half: no half-covered pixel
+// blurs them, and the three stems are equally wide.
+TEST_P(WindowIconSize, LetterStemsHaveHardEdges) {
+    const int size = GetParam();
+    const QImage icon = MakeWindowIcon(size, false);
+    const auto hard = [](QRgb c) { return qAlpha(c) == 0 || qAlpha(c) == 255; };
+
+    // A row through the stems above the H's bar, from left of the K to right
+    // of the H, leaving out the K's arms.
+    const int y = size * 2 / 16;
+    std::vector<int> stemWidths;
+    int run = 0;
+    const int armsFrom = static_cast<int>(std::round(3.0 * size / 16));
+    for (int x = 0; x <= size * 13 / 16; ++x) {
+        if (x >= armsFrom && x < size * 7 / 16) continue;  // the K's arms
+        const QRgb c = icon.pixel(x, y);
+        EXPECT_TRUE(hard(c)) << "x " << x << " y " << y << " alpha " << qAlpha(c);
+        if (qAlpha(c) == 255) {
+            ++run;
+        } else if (run > 0) {
+            stemWidths.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_EQ(stemWidths.size(), 3u);
+    EXPECT_EQ(stemWidths[0], stemWidths[1]);
+    EXPECT_EQ(stemWidths[1], stemWidths[2]);
+
+    // A column down the H's left stem: hard top and bottom edges.
+    const int x = static_cast<int>(std::round(8.0 * size / 16));
+    for (int row = 0; row < size * 13 / 32; ++row) {
+        EXPECT_TRUE(hard(icon.pixel(x, row))) << "x " << x << " y " << row;
+    }
+}
+
+// The windows carry the common sizes of title bars, task bars and
+// switchers, each one also drawn for the theme, so both look alike.
+TEST(WindowIcon, CarriesTheSizesWindowManagersAskFor) {
     const QList<QSize> sizes = ui::WindowIcon().availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(sizes.contains(QSize(48, 48)));
+    for (const int size : {16, 24, 32, 48}) {
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    }
+    for (const QSize& size : sizes) {
+        EXPECT_NE(std::find(std::begin(ui::kIconSizes), std::end(ui::kIconSizes), size.width()),
+                  std::end(ui::kIconSizes))
+            << size.width();
+    }
 }
 
 QString SourceRoot() {
@@ -192,6 +241,6 @@ TEST_P(WindowIconSize, InstalledPngEqualsTheDrawing) {
                   << QFileInfo(committed).absoluteFilePath().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconSize, ::testing::ValuesIn(ui::kWindowIconSizes));
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowIconSize, ::testing::ValuesIn(ui::kIconSizes));
 
 }  // namespace
