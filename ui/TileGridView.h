@@ -1,9 +1,12 @@
 #pragma once
 // GridView2 on screen: draws the tile layer of one platform::Grid and turns
-// mouse presses and selection keys into the two reports the board expects,
-// the selected cell first, then the press.
+// mouse presses, selection keys and press keys into the two reports the
+// board expects, the selected cell first, then the press. It also tells
+// assistive technology what changed (see TileGridAccessible).
 
 #include <QWidget>
+
+#include <vector>
 
 #include "platform/Grid.h"
 
@@ -28,6 +31,17 @@ public:
     // hidden column.
     QRect CellRect(int col, int row) const;
 
+    const platform::Grid& Tiles() const { return grid_; }
+
+    // The board as assistive technology reads it: its rows and visible
+    // columns, or none at all while the pause cover hides it.
+    void SetCovered(bool covered);
+    int ReadableRows() const;
+    int ReadableColumns() const;
+    // The readable cell at visible position `pos`, row by row from 0; -1
+    // for a cell that cannot be read now.
+    int CellIndex(int col, int row) const;
+
 signals:
     // A press or a key chose this cell (column first); it is already the
     // grid's selected cell. Comes even when the selection did not change.
@@ -51,8 +65,27 @@ private:
     int VisiblePosition(int col) const;
     void SelectAndReport(int col, int row);
     void UpdateSelectedCell();
+    // The board cell nearest to the selected one, as a visible position
+    // and a row; false for a board without cells.
+    bool NearestBoardCell(int& pos, int& row) const;
+    void MoveSelection(int key);
+    // A key standing for a press of `button` on the selected cell.
+    void PressByKey(Qt::MouseButton button);
+
+    // Accessibility events: the selected cell, and the cells that changed
+    // since the last announcement, gathered over one turn of the event loop.
+    void AnnounceSelection();
+    void ScheduleAnnouncement();
+    void AnnounceChanges();
+    std::vector<int> ReadableColumnList() const;
 
     platform::Grid& grid_;
+    bool covered_ = false;
+    bool announcementDue_ = false;
+    // The readable board as last announced; rows -1 when unknown.
+    int announcedRows_ = -1;
+    std::vector<int> announcedColumns_;
+    std::vector<int> announcedTiles_;  // by CellIndex
 };
 
 }  // namespace ui
