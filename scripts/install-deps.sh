@@ -11,6 +11,8 @@ packages=(
   libx11-dev xvfb xauth x11-utils xdotool imagemagick
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
+  # the accessibility bus and a reader of it, for the accessibility tests
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

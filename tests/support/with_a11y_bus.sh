@@ -11,9 +11,9 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # dbus-run-session ends the session bus with the command; the accessibility
 # bus launcher started in it is ended here.
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
     status=0
     "$@" || status=$?
     kill "$launcher" 2>/dev/null || true
-    exit "$status"' with_a11y_bus "$@" 2> >(grep -v "Failed to set fd limit" >&2)
+    exit "$status"' with_a11y_bus "$@" 2> >(grep -v "^dbus-daemon\[" >&2)
