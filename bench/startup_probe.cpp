@@ -4,8 +4,8 @@
 //   startup_probe <settle-ms> <program> [args...]
 //
 // Prints "map_ms=<float> rss_kb=<int>" and ends the program. Run it on a
-// private X server with no window manager, so that top-level windows are
-// direct children of the root window.
+// private X server; under a window manager the first window mapped below the
+// root is the frame around the program's window, once the manager has built it.
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <sys/wait.h>

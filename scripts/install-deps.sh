@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libx11-dev xvfb xauth x11-utils xdotool imagemagick
+  libx11-dev libxcb1-dev xvfb xauth x11-utils xdotool imagemagick openbox
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
   # the accessibility bus and a reader of it, for the accessibility tests

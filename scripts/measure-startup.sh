@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time (exec to window mapped) and resident memory of Tarnhollow,
 # side by side with an empty Qt 6 main window of the same outer size with a
-# menu bar, both started the same way on a private X server.
+# menu bar, both started the same way on a private X server; with
+# WM=openbox, under that window manager, which asks it for its frame.
 #
-#   scripts/measure-startup.sh [build-dir] [runs]
+#   [WM=openbox] scripts/measure-startup.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-21}
@@ -15,7 +16,9 @@ for f in "$probe" "$game" "$empty"; do [ -x "$f" ] || { echo "missing $f (make b
 tmp=$(mktemp -d)
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb 1024x768
-trap 'kill $XVFB_PID 2>/dev/null; rm -rf "$tmp"' EXIT
+WM_PID=
+trap 'kill $WM_PID $XVFB_PID 2>/dev/null; rm -rf "$tmp"' EXIT
+if [ "${WM:-}" = openbox ]; then start_openbox; fi
 export XDG_CONFIG_HOME=$tmp/config
 
 # Warm the file cache, then alternate the two programs run by run.
@@ -29,7 +32,7 @@ median() { sort -n | awk '{a[NR]=$1} END{print (NR%2)? a[(NR+1)/2] : (a[NR/2]+a[
 field() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p" "$2"; }
 gm=$(field map_ms "$tmp/game.txt" | median);  em=$(field map_ms "$tmp/empty.txt" | median)
 gr=$(field rss_kb "$tmp/game.txt" | median);  er=$(field rss_kb "$tmp/empty.txt" | median)
-printf 'runs: %s each, alternating\n' "$runs"
+printf 'runs: %s each, alternating, %s\n' "$runs" "${WM:-no window manager}"
 printf 'start to window mapped, median: tarnhollow %.1f ms, empty window %.1f ms, ratio %.3f (target <= 1.15)\n' \
     "$gm" "$em" "$(awk -v a="$gm" -v b="$em" 'BEGIN{print a/b}')"
 printf 'resident memory, median: tarnhollow %d kB, empty window %d kB, difference %d kB (target <= 4096 kB)\n' \

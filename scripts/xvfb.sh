@@ -19,3 +19,17 @@ start_xvfb() {
     rm -f "$display_file"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
+
+# Sourced: start_openbox runs the openbox window manager on $DISPLAY, sets
+# WM_PID and returns once it manages the screen. Openbox reads its stock
+# settings; XDG_CONFIG_HOME is pointed away from the user's own.
+start_openbox() {
+    XDG_CONFIG_HOME=/nonexistent openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "openbox did not start" >&2
+    return 1
+}

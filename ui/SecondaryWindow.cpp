@@ -6,12 +6,15 @@
 
 namespace ui {
 
-SecondaryWindow::SecondaryWindow(QWidget* mainWindow, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), mainWindow_(mainWindow) {
+SecondaryWindow::SecondaryWindow(QWidget* mainWindow, FrameKind kind, QSize clientSize)
+    : QWidget(nullptr), mainWindow_(mainWindow) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(WindowFont());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    setFixedSize(clientSize);
+    SetFixedFrame(*this, kind);
+    if (mainWindow_ != nullptr) SetTransientFor(*this, *mainWindow_);
 }
 
 QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
@@ -19,23 +22,22 @@ QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
             std::max(0, mainFrame.top() + (mainFrame.height() - size.height()) / 2)};
 }
 
-QSize SecondaryWindow::ExpectedFrameSize() const {
-    const QSize frame = frameGeometry().size();
-    if (frame != size() || mainWindow_ == nullptr) return frame;
-    // Before its first showing a window knows nothing of its frame; the main
-    // window's frame is the best guess, so the centring is not off by half
-    // the frame.
-    return size() + (mainWindow_->frameGeometry().size() - mainWindow_->size());
-}
-
 void SecondaryWindow::ShowOverMainWindow() {
     if (!placed_ && mainWindow_ != nullptr) {
-        move(CentredOver(mainWindow_->frameGeometry(), ExpectedFrameSize()));
         placed_ = true;
+        if (WindowsHavePositions()) {
+            // The window manager tells the frame it will draw; where it does
+            // not, the main window's frame is the best guess.
+            const QMargins margins =
+                ExpectedFrameMargins(*this).value_or(KnownFrameMargins(*mainWindow_));
+            const QSize outer = size().grownBy(margins);
+            MoveFrameTo(*this, CentredOver(mainWindow_->frameGeometry(), outer), margins);
+        }
     }
     show();
     raise();
-    activateWindow();
+    // A Wayland compositor decides on its own which window is active.
+    if (WindowsHavePositions()) activateWindow();
 }
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 #include "ui/SecondaryWindow.h"
 #include "ui/TileGridView.h"
 #include "ui/Unit3.h"
+#include "ui/WindowFrame.h"
 
 namespace ui {
 namespace {
@@ -31,10 +32,6 @@ const QColor kSecondsColor(0, 0, 255);
 TForm1::TForm1(QWidget* parent, platform::SeedClock* seedClock)
     : QMainWindow(parent), game_(*this, seedClock != nullptr ? *seedClock : systemSeedClock_) {
     setWindowTitle(kProgramTitle);
-    // A fixed frame: system menu, minimise and close, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
     setFont(WindowFont());
     BuildControls();
     BuildMenu();
@@ -42,6 +39,8 @@ TForm1::TForm1(QWidget* parent, platform::SeedClock* seedClock)
     connect(&Timer1, &ClockTimer::tick, this, Handled([this] { Timer1Timer(); }));
     // The client area never changes size; the menu bar sits above it.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // A fixed frame: system menu, minimise and close, no maximise.
+    SetFixedFrame(*this, FrameKind::Main);
 }
 
 TForm1::~TForm1() = default;
@@ -52,6 +51,9 @@ void TForm1::BuildControls() {
     client->setAutoFillBackground(true);
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
+    // The window starts with the focus on its bare client area, which no key
+    // acts on: the board shows no focus until a press or Tab gives it one.
+    client->setFocus();
 
     // Back to front: where two overlap, the later one lies in front.
     GridView2 = new TileGridView(Board().GridView2, client);
@@ -138,21 +140,32 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormClose() {
-    records::WriteSettings({x(), y(), Board().GameName, Board().ClearingOn, Board().MarkOn,
-                            Board().FlagProtectionOn});
+    // Where windows cannot learn their place, the place this run asked for
+    // is the window's position as far as anyone can tell.
+    const QPoint position =
+        WindowsHavePositions() || !askedFramePosition_ ? pos() : *askedFramePosition_;
+    records::WriteSettings({position.x(), position.y(), Board().GameName, Board().ClearingOn,
+                            Board().MarkOn, Board().FlagProtectionOn});
 }
 
 // --- records::SettingsTarget ------------------------------------------------
 
-void TForm1::SetLeft(int left) { move(left, y()); }
-void TForm1::SetTop(int top) { move(x(), top); }
+// A position read is where the outer frame goes at the first showing.
+void TForm1::SetLeft(int left) {
+    move(left, y());
+    placement_ = Placement::Stored;
+}
+void TForm1::SetTop(int top) {
+    move(x(), top);
+    placement_ = Placement::Stored;
+}
 
 // The client area is fixed and the frame around it belongs to the window
 // manager, so the stored outer size needs no action here.
 void TForm1::SetOuterSize(int, int) {}
 
-void TForm1::PlaceAsDesigned() { centreAtFirstShow_ = false; }
-void TForm1::PlaceDesktopCentred() { centreAtFirstShow_ = true; }
+void TForm1::PlaceAsDesigned() { placement_ = Placement::Stored; }
+void TForm1::PlaceDesktopCentred() { placement_ = Placement::DesktopCentred; }
 
 void TForm1::SetGameName(const std::string& name) { Board().GameName = name; }
 
@@ -181,8 +194,11 @@ std::string TForm1::InputBox(const std::string& caption, const std::string& prom
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Stays open unless the settings were written.
+    // Stays open unless the settings were written. A disabled window takes
+    // no input, the window manager's close included: the custom game dialog
+    // is open and must be left first.
     event->ignore();
+    if (!isEnabled()) return;
     RunHandler([&] {
         FormClose();
         event->accept();
@@ -192,18 +208,27 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (centreAtFirstShow_) CentreOnDesktop();
+        PlaceAtFirstShow();
     }
     QMainWindow::showEvent(event);
 }
 
-void TForm1::CentreOnDesktop() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QRect desktop = screen->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(desktop.x() + (desktop.width() - outer.width()) / 2,
-         desktop.y() + (desktop.height() - outer.height()) / 2);
+void TForm1::PlaceAtFirstShow() {
+    if (placement_ == Placement::Designed) return;
+    // The frame is the window manager's; asked for before the window shows,
+    // it puts the outer edges, not the client area, where they belong.
+    const QMargins frame = ExpectedFrameMargins(*this).value_or(KnownFrameMargins(*this));
+    QPoint frameTopLeft = pos();
+    if (placement_ == Placement::DesktopCentred) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr) return;
+        const QRect desktop = screen->availableGeometry();
+        const QSize outer = size().grownBy(frame);
+        frameTopLeft = {desktop.x() + (desktop.width() - outer.width()) / 2,
+                        desktop.y() + (desktop.height() - outer.height()) / 2};
+    }
+    askedFramePosition_ = frameTopLeft;
+    if (WindowsHavePositions()) MoveFrameTo(*this, frameTopLeft, frame);
 }
 
 // --- game::GameWindow ------------------------------------------------------

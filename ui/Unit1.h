@@ -4,6 +4,7 @@
 // shows what the game tells it through game::GameWindow.
 
 #include <QMainWindow>
+#include <optional>
 
 #include "game/Game.h"
 #include "platform/SeededRandom.h"
@@ -138,14 +139,18 @@ private:
     void BuildControls();
     void BuildMenu();
     void ShowStats(const game::Level& level);
-    void CentreOnDesktop();
+    // Applies the placement that the stored settings chose.
+    void PlaceAtFirstShow();
 
     platform::SystemSeedClock systemSeedClock_;
     game::Game game_;
     SecondaryWindows secondary_;
     // Until the stored settings say otherwise, the window keeps its designed
     // place (on X11: wherever the window manager puts a new window).
-    bool centreAtFirstShow_ = false;
+    enum class Placement { Designed, Stored, DesktopCentred };
+    Placement placement_ = Placement::Designed;
+    // Where the first showing asked the outer frame to be.
+    std::optional<QPoint> askedFramePosition_;
     bool shownOnce_ = false;
 };
 

@@ -37,10 +37,8 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, QWidget* 
 
 TForm2::TForm2(TForm1* form1)
     // A fixed border and a title, with no title-bar buttons at all.
-    : SecondaryWindow(form1, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      form1_(form1) {
+    : SecondaryWindow(form1, FrameKind::Bare, {kClientWidth, kClientHeight}), form1_(form1) {
     setWindowTitle("Unranked");
-    setFixedSize(kClientWidth, kClientHeight);
 
     LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
     LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);

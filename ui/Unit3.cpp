@@ -19,9 +19,8 @@ QLabel* MakeLabel(const QString& text, const QFont& font, int left, int top, QWi
 }  // namespace
 
 TForm3::TForm3(QWidget* mainWindow)
-    : SecondaryWindow(mainWindow, kCloseBoxOnly) {
+    : SecondaryWindow(mainWindow, FrameKind::CloseOnly, {kClientWidth, kClientHeight}) {
     setWindowTitle("Stats");
-    setFixedSize(kClientWidth, kClientHeight);
 
     Label1 = MakeLabel("", ArialFont(16, true), 8, 8, this);
     for (int place = 0; place < 5; ++place) {

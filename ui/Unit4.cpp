@@ -8,9 +8,8 @@
 namespace ui {
 
 TForm4::TForm4(QWidget* mainWindow)
-    : SecondaryWindow(mainWindow, kCloseBoxOnly) {
+    : SecondaryWindow(mainWindow, FrameKind::CloseOnly, {kClientWidth, kClientHeight}) {
     setWindowTitle("About");
-    setFixedSize(kClientWidth, kClientHeight);
 
     Label1 = new QLabel("Tarnhollow", this);
     Label1->setGeometry(8, 8, 201, 16);

@@ -4,10 +4,12 @@ set -euo pipefail
 
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
+E2E_WM_PID=
 E2E_APP_PID=
 
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
@@ -17,11 +19,28 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
-# Starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
+# Starts Xvfb on a free display (1024 x 768), exports DISPLAY, and runs the
+# openbox window manager on it, as a user's desktop would; `start_x bare`
+# leaves the server without a window manager.
 start_x() {
     start_xvfb 1024x768 || fail "Xvfb did not start"
     E2E_XVFB_PID=$XVFB_PID
+    if [ "${1:-}" != bare ]; then
+        start_openbox || fail "openbox did not start"
+        E2E_WM_PID=$WM_PID
+    fi
 }
+
+# Ends the program, the window manager and the server started before.
+stop_x() {
+    [ -n "$E2E_APP_PID" ] && { kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null || true; }
+    [ -n "$E2E_WM_PID" ] && { kill "$E2E_WM_PID" 2>/dev/null; wait "$E2E_WM_PID" 2>/dev/null || true; }
+    [ -n "$E2E_XVFB_PID" ] && { kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null || true; }
+    E2E_APP_PID= E2E_WM_PID= E2E_XVFB_PID=
+}
+
+# Whether a window manager runs on the test's server.
+has_wm() { [ -n "$E2E_WM_PID" ]; }
 
 # Starts the program with its store in a fresh folder (or $XDG_CONFIG_HOME
 # when already set by the caller).
@@ -46,6 +65,30 @@ wait_window() {
 # Absolute screen position of a window's client area: "x y".
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'
+}
+
+# The frame the window manager put around window $1: "left right top bottom"
+# (all 0 without a window manager).
+frame_extents() {
+    local e
+    e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    echo "${e:-0 0 0 0}"
+}
+
+# The outer rectangle of window $1, frame included: "x y width height".
+frame_geometry() {
+    local l r t b x y w h
+    read -r l r t b < <(frame_extents "$1")
+    read -r x y < <(window_origin "$1")
+    w=$(xwininfo -id "$1" | awk '/Width:/{print $2}')
+    h=$(xwininfo -id "$1" | awk '/Height:/{print $2}')
+    echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# Fails unless $1 and $2 differ by at most one pixel; $3 names the value.
+within_one() {
+    local d=$(($1 - $2))
+    [ "${d#-}" -le 1 ] || fail "$3 is $1, expected $2 (within one pixel)"
 }
 
 # Clicks button $4 (1 left, 2 middle, 3 right) at client point ($2, $3) of window $1.
@@ -94,6 +137,18 @@ menu_command() {
     click_at "$id" "$title_x" 9 1
     sleep 0.3
     click_at "$id" $((title_x + 25)) "$item_y" 1
+}
+
+# Clicks a command of a submenu: the menu bar title at x $2, the submenu's
+# item at y $3 (which opens it), then the command at ($4, $5).
+submenu_command() {
+    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5
+    click_at "$id" "$title_x" 9 1
+    sleep 0.3
+    read -r ox oy < <(window_origin "$id")
+    xdotool mousemove --sync $((ox + title_x + 25)) $((oy + item_y))
+    sleep 0.5
+    click_at "$id" "$x" "$y" 1
 }
 
 # Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that

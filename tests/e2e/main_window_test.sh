@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The built program on a private X server: its window appears centred, a
-# right click flags a cell on screen, and Game, Exit ends it and stores the
+# The built program on a private X server with a window manager: a right
+# click flags a cell on screen, and Game, Exit ends it and stores the
 # settings.
 source "$(dirname "$0")/lib.sh"
 binary=$1
@@ -12,10 +12,7 @@ sleep 0.3
 
 read -r ox oy < <(window_origin "$id")
 w=$(xwininfo -id "$id" | awk '/Width:/{print $2}')
-h=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
 [ "$w" -eq 621 ] || fail "client width $w, expected 621"
-[ "$ox" -eq $(((1024 - w) / 2)) ] && [ "$oy" -eq $(((768 - h) / 2)) ] ||
-    fail "window at $ox,$oy is not centred on the desktop"
 
 # A covered cell has no black pixel; after a right click it shows the flag.
 read -r cx cy < <(cell_centre "$id" 5 5)

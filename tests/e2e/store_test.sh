@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The stored settings through the built program: the first start creates the
-# keys and centres the window; a stored position and game kind are used at
-# the next start; closing stores all six settings.
+# The stored settings through the built program, under a window manager:
+# the first start creates the keys and centres the window; a stored position
+# and game kind are used at the next start, the position for the outer frame,
+# so that a run stores back the place it was given; closing stores all six
+# settings.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 start_x
@@ -15,13 +17,13 @@ keys=$(store_query "select path from reg_key order by path" | tr '\n' '|')
 expected='Software|Software\Korvane-Hub|Software\Korvane-Hub\Tarnhollow|Software\Korvane-Hub\Tarnhollow\Godlike|Software\Korvane-Hub\Tarnhollow\Novice|Software\Korvane-Hub\Tarnhollow\Professional|Software\Korvane-Hub\Tarnhollow\Settings|Software\Korvane-Hub\Tarnhollow\Skilled|'
 [ "$keys" = "$expected" ] || fail "keys after the first start: $keys"
 [ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "the first start stored values"
-read -r ox oy < <(window_origin "$id")
-h=$(xwininfo -id "$id" | awk '/Height:/{print $2}')
-[ "$ox" -eq $(((1024 - 621) / 2)) ] && [ "$oy" -eq $(((768 - h) / 2)) ] || fail "not centred: $ox,$oy"
+read -r fx fy fw fh < <(frame_geometry "$id")
+within_one "$fx" $(((1024 - fw) / 2)) "frame left"
+within_one "$fy" $(((768 - fh) / 2)) "frame top"
 menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select name || '=' || hex(data) from reg_value order by name" | tr '\n' ' ')" = \
-  "Clearing=01000000 FlagProtection=01000000 FLeft=C9000000 FTop=$(printf '%02X' $(((768 - h) / 2)))000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 " ] ||
+  "Clearing=01000000 FlagProtection=01000000 FLeft=$(printf '%02X' "$fx")000000 FTop=$(printf '%02X' "$fy")000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 " ] ||
     fail "settings after the first close: $(store_query "select name, hex(data) from reg_value")"
 
 # A stored position, game kind and option are used exactly.
@@ -33,8 +35,9 @@ store_query "update reg_value set data = X'25000000' where key = '$settings' and
 start_app "$binary"
 id=$(wait_window "[KH]-Tarnhollow")
 sleep 0.3
+read -r fx fy fw fh < <(frame_geometry "$id")
+[ "$fx" = 37 ] && [ "$fy" = 45 ] || fail "stored position 37,45 not used for the frame: $fx,$fy"
 read -r ox oy < <(window_origin "$id")
-[ "$ox" = 37 ] && [ "$oy" = 45 ] || fail "stored position 37,45 not used: $ox,$oy"
 # A Novice board: nine columns, the rest of the grid area in the window colour.
 screenshot "$E2E_TMP/novice.png"
 mh=$(menu_height "$id")

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ using ui::ImageList;
 using ui::TForm1;
 
 QRgb Opaque(QRgb colour) { return colour | 0xff000000u; }
+
+// How far a smoothed text pixel may stray from its colour between machines.
+constexpr int kTextTolerance = 24;
 
 class MainWindowPixelTest : public ::testing::Test {
 protected:
@@ -85,10 +89,16 @@ protected:
         return wrong;
     }
 
-    static int Count(const QImage& image, QRgb colour) {
+    // Pixels of `colour`, or within `tolerance` steps of it in every channel.
+    static int Count(const QImage& image, QRgb colour, int tolerance = 0) {
         int n = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) n += Opaque(image.pixel(x, y)) == colour;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                n += std::abs(qRed(c) - qRed(colour)) <= tolerance &&
+                     std::abs(qGreen(c) - qGreen(colour)) <= tolerance &&
+                     std::abs(qBlue(c) - qBlue(colour)) <= tolerance;
+            }
         }
         return n;
     }
@@ -131,10 +141,12 @@ TEST_F(MainWindowPixelTest, CountersAreRedAndBlue) {
         const QImage window = Grab();
         const QImage bombsLeft = ClientPart(window, form->Panel1->geometry());
         const QImage seconds = ClientPart(window, form->Panel2->geometry());
-        EXPECT_GT(Count(bombsLeft, red), 10);
-        EXPECT_EQ(Count(bombsLeft, blue), 0);
-        EXPECT_GT(Count(seconds, blue), 10);
-        EXPECT_EQ(Count(seconds, red), 0);
+        // Digits are smoothed and their fonts differ between machines:
+        // colours are matched within a tolerance.
+        EXPECT_GT(Count(bombsLeft, red, kTextTolerance), 10);
+        EXPECT_EQ(Count(bombsLeft, blue, kTextTolerance), 0);
+        EXPECT_GT(Count(seconds, blue, kTextTolerance), 10);
+        EXPECT_EQ(Count(seconds, red, kTextTolerance), 0);
     }
 }
 
@@ -154,7 +166,7 @@ TEST_F(MainWindowPixelTest, PauseCoverHidesTheBoard) {
     EXPECT_TRUE(covered == cover);
     EXPECT_FALSE(covered == playing);
     const QRgb text = Opaque(form->Panel3->palette().color(QPalette::WindowText).rgb());
-    EXPECT_GT(Count(covered, text), 10) << "no caption on the cover";
+    EXPECT_GT(Count(covered, text, kTextTolerance), 10) << "no caption on the cover";
     EXPECT_GT(CoveredTileMismatches(window, {9, 49}, true), 0);
 
     QTest::mouseClick(form->Button2, Qt::LeftButton);

@@ -675,6 +675,17 @@ TEST_F(MainWindowTest, ControlGeometry) {
     EXPECT_EQ(form->GridView2->geometry(), QRect(8, 48, 602, 275));
 }
 
+TEST_F(MainWindowTest, BoardShowsNoFocusUntilTheWindowIsActiveAndTabReachesIt) {
+    // A window manager activates the new window; the focus then goes to the
+    // bare client area, not to the board.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->GridView2->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), form->centralWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form->GridView2->hasFocus());
+}
+
 TEST_F(MainWindowTest, ClosingWritesTheSettings) {
     struct Road {
         const char* name;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "game/CellCodes.h"
 #include "platform/StrToInt.h"
+#include "records/StoreKeys.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/LabeledEdit.h"
 #include "ui/Panel.h"
@@ -559,7 +561,9 @@ TEST_F(UnrankedDialogTest, EnterPressesTheFocusedButton) {
 
 TEST_F(UnrankedDialogTest, TabRunsThroughTheFieldsThenTheButtons) {
     Open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form2));
+    // A window over its transient parent counts as active at once; the
+    // keyboard comes to it only once its activation has arrived.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form2; }));
     form2.LabeledEdit1->setFocus();
     std::vector<QWidget*> order;
     for (int i = 0; i < 5; ++i) {
@@ -569,6 +573,36 @@ TEST_F(UnrankedDialogTest, TabRunsThroughTheFieldsThenTheButtons) {
     const std::vector<QWidget*> want = {form2.LabeledEdit1, form2.LabeledEdit2,
                                         form2.LabeledEdit3, form2.Button1, form2.Button2};
     EXPECT_EQ(order, want);
+}
+
+}  // namespace
+
+namespace {
+
+// --- the dialog over a disabled main window -------------------------------------
+
+TEST_F(UnrankedDialogTest, StaysAboveTheMainWindowWithoutBeingDisabledWithIt) {
+    Open();
+    ASSERT_NE(form2.windowHandle(), nullptr);
+    EXPECT_EQ(form2.windowHandle()->transientParent(), form1.windowHandle());
+    EXPECT_TRUE(form2.isWindow());
+    EXPECT_TRUE(form2.isEnabled());
+    EXPECT_TRUE(form2.LabeledEdit1->isEnabled());
+}
+
+TEST_F(UnrankedDialogTest, MainWindowIgnoresCloseWhileTheDialogIsOpen) {
+    Open();
+    form1.close();  // what the window manager's close button or Alt+F4 asks
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(form2.isVisible());
+    platform::TRegistry store;
+    ASSERT_TRUE(store.OpenKey(std::string(records::SettingsKey), false));
+    EXPECT_FALSE(store.ValueExists("FLeft")) << "a close that did not happen wrote the settings";
+
+    ClickCancel();
+    form1.close();
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_TRUE(store.ValueExists("FLeft"));
 }
 
 }  // namespace

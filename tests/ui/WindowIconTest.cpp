@@ -4,9 +4,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -96,16 +100,75 @@ QString SourceRoot() {
     return QFileInfo(QStringLiteral(__FILE__)).dir().absoluteFilePath(QStringLiteral("../.."));
 }
 
-bool SamePixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return false;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            // Colour under full transparency carries nothing.
-            if (p != q && !(qAlpha(p) == 0 && qAlpha(q) == 0)) return false;
+// Smoothed edges are not bit-identical between machines: Qt picks its
+// drawing paths by processor, and one step in one channel has been seen to
+// differ. Premultiplied channels within a few steps count as the same pixel;
+// any real change to the picture moves some pixel much further.
+constexpr int kSmoothingTolerance = 4;
+
+// The first pixel where `a` and `b` differ by more than the tolerance, if any.
+std::optional<QPoint> FirstDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return QPoint(-1, -1);
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y), d = q.pixel(x, y);
+            for (int shift : {0, 8, 16, 24}) {
+                const int step = std::abs(int((c >> shift) & 0xff) - int((d >> shift) & 0xff));
+                if (step > kSmoothingTolerance) return QPoint(x, y);
+            }
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+// What another machine may draw: every channel of every pixel one step off.
+QImage NudgedByOneStep(const QImage& image) {
+    QImage nudged = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < nudged.height(); ++y) {
+        for (int x = 0; x < nudged.width(); ++x) {
+            const QRgb c = nudged.pixel(x, y);
+            const int a = qAlpha(c);
+            auto nudge = [a](int v) { return v < a ? v + 1 : (v > 0 ? v - 1 : v); };
+            nudged.setPixel(x, y, qRgba(nudge(qRed(c)), nudge(qGreen(c)), nudge(qBlue(c)), a));
+        }
+    }
+    return nudged;
+}
+
+TEST_P(WindowIconSize, ComparisonToleratesSmoothingButNotSpoiledDrawings) {
+    const int size = GetParam();
+    const QImage drawn = MakeWindowIcon(size, false);
+    EXPECT_FALSE(FirstDifference(drawn, NudgedByOneStep(drawn)));
+
+    struct Spoil {
+        const char* what;
+        std::function<void(QPainter&)> paint;
+    };
+    const Spoil spoils[] = {
+        {"a grey fleck on the bomb",
+         [size](QPainter& p) { p.fillRect(QRect(size * 6 / 16, size * 12 / 16, 1, 1), QColor(128, 128, 128)); }},
+        {"the flame a shade paler",
+         [size](QPainter& p) {
+             p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+             p.fillRect(QRect(size * 12 / 16, 0, size - size * 12 / 16, size * 8 / 16), QColor(255, 255, 255, 24));
+         }},
+        {"the picture one pixel to the right",
+         [&drawn](QPainter& p) {
+             p.setCompositionMode(QPainter::CompositionMode_Source);
+             p.fillRect(drawn.rect(), Qt::transparent);
+             p.drawImage(1, 0, drawn);
+         }},
+    };
+    for (const Spoil& spoil : spoils) {
+        QImage spoiled = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&spoiled);
+            spoil.paint(p);
+        }
+        EXPECT_TRUE(FirstDifference(drawn, spoiled)) << spoil.what;
+    }
 }
 
 // The installed icons are files in the source tree. When the drawing changes,
@@ -117,12 +180,14 @@ TEST_P(WindowIconSize, InstalledPngEqualsTheDrawing) {
     const QString committed = QDir(SourceRoot()).absoluteFilePath(relative);
     const QImage drawn = MakeWindowIcon(size, false);
     const QImage stored = QImage(committed).convertToFormat(QImage::Format_ARGB32);
-    if (SamePixels(stored, drawn)) return;
+    const std::optional<QPoint> difference = FirstDifference(stored, drawn);
+    if (!difference) return;
 
     const QString fresh = QDir::temp().absoluteFilePath(QStringLiteral("tarnhollow-icons/") + relative);
     QDir().mkpath(QFileInfo(fresh).path());
     ASSERT_TRUE(drawn.save(fresh, "PNG"));
-    ADD_FAILURE() << committed.toStdString() << " differs from the drawing (or is missing).\n"
+    ADD_FAILURE() << committed.toStdString() << " differs from the drawing (or is missing), first at "
+                  << difference->x() << "," << difference->y() << ".\n"
                   << "To take the drawing:\n  cp " << fresh.toStdString() << " "
                   << QFileInfo(committed).absoluteFilePath().toStdString();
 }

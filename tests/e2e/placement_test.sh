@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# First-show placement, on a bare X server and under a window manager: the
+# main window's outer frame centred on the desktop, the custom game dialog,
+# the About and the Stats window centred over the main window's frame, each
+# within one pixel; a secondary window moved by the player comes back where
+# it was left.
+source "$(dirname "$0")/lib.sh"
+binary=$1
+
+# Fails unless window $1's frame is centred over the rectangle "x y w h" $2.
+expect_centred_over() {
+    local id=$1 name=$3 x y w h fx fy fw fh
+    read -r x y w h <<<"$2"
+    read -r fx fy fw fh < <(frame_geometry "$id")
+    local left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
+    ((left < 0)) && left=0
+    ((top < 0)) && top=0
+    within_one "$fx" "$left" "$name left"
+    within_one "$fy" "$top" "$name top"
+}
+
+for mode in bare openbox; do
+    echo "--- $mode"
+    if [ $mode = bare ]; then start_x bare; else start_x; fi
+    export XDG_CONFIG_HOME=$E2E_TMP/config-$mode
+    start_app "$binary"
+    main=$(wait_window "[KH]-Tarnhollow")
+    sleep 0.3
+    if has_wm; then
+        read -r l r t b < <(frame_extents "$main")
+        ((t > 0)) || fail "the window manager drew no frame"
+    fi
+    expect_centred_over "$main" "0 0 1024 768" "main window"
+    main_frame=$(frame_geometry "$main")
+
+    # Game, Unranked: the dialog over the main window; Cancel leaves it.
+    menu_command "$main" 20 48
+    dialog=$(wait_window "Unranked")
+    sleep 0.3
+    expect_centred_over "$dialog" "$main_frame" "dialog"
+    click_at "$dialog" 36 148
+    sleep 0.3
+
+    # Game, Stats, Novice.
+    submenu_command "$main" 20 68 170 68
+    stats=$(wait_window "Stats")
+    sleep 0.3
+    expect_centred_over "$stats" "$main_frame" "Stats window"
+
+    # ?, About.
+    menu_command "$main" 108 28
+    about=$(wait_window "About")
+    sleep 0.3
+    expect_centred_over "$about" "$main_frame" "About window"
+
+    # Moved by the player and closed through the window manager, it comes
+    # back where it was left.
+    if has_wm; then
+        xdotool windowmove --sync "$about" 30 40
+        sleep 0.3
+        moved=$(frame_geometry "$about")
+        xdotool windowactivate --sync "$about"
+        xdotool key alt+F4
+        sleep 0.3
+        [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "Alt+F4 left the About window open"
+        menu_command "$main" 108 28
+        about=$(wait_window "About")
+        sleep 0.3
+        [ "$(frame_geometry "$about")" = "$moved" ] ||
+            fail "About came back at $(frame_geometry "$about"), not where it was left ($moved)"
+    fi
+    stop_x
+done
+echo "placement end-to-end: passed"

@@ -1,0 +1,55 @@
+#pragma once
+// The frame a window manager draws around our fixed-size windows: the hints
+// that say which title-bar buttons each window offers, and the frame's size,
+// learned before a window is first shown so that its first placement counts
+// the frame in.
+
+#include <QMargins>
+#include <QPoint>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+enum class FrameKind {
+    Main,       // system menu, minimise and close
+    CloseOnly,  // system menu and close
+    Bare,       // a title and no buttons at all
+};
+
+// Sets the window flags of a top-level window of fixed size and, on X11, the
+// Motif hints derived from them; the window is created natively on the way.
+// The size must be fixed before.
+void SetFixedFrame(QWidget& window, FrameKind kind);
+
+// The Motif hints for `kind`: flags, functions, decorations.
+struct MotifHints {
+    unsigned flags;
+    unsigned functions;
+    unsigned decorations;
+};
+MotifHints MotifHintsFor(FrameKind kind);
+
+// Keeps `window` above `mainWindow` wherever the window manager stacks it,
+// without making it a child that is disabled along with the main window.
+void SetTransientFor(QWidget& window, QWidget& mainWindow);
+
+// The frame the window manager will put around `window`, asked of it before
+// the window is shown. Zero without a window manager; empty where the window
+// manager does not say or the platform has no frames we can know.
+std::optional<QMargins> ExpectedFrameMargins(QWidget& window);
+
+// The frame around `window` as Qt knows it now: nothing, on X11, before the
+// window has been shown.
+QMargins KnownFrameMargins(const QWidget& window);
+
+// Before the first showing: puts the window so that its outer frame, of
+// `margins`, starts at `frameTopLeft`.
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins);
+
+// Whether windows can learn and choose their place on this desktop; a
+// Wayland compositor keeps both to itself.
+bool WindowsHavePositions();
+
+}  // namespace ui
