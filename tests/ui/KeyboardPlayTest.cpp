@@ -45,7 +45,12 @@ protected:
     // leaves: the main window becomes the active one.
     void ActivateMainWindow() {
         form1.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+        WaitUntilActive(&form1);
+    }
+
+    static void WaitUntilActive(QWidget* window) {
+        for (int i = 0; i < 200 && QApplication::activeWindow() != window; ++i) QTest::qWait(10);
+        ASSERT_EQ(QApplication::activeWindow(), window) << "not active: " << window->windowTitle().toStdString();
     }
 
     // Where a key goes: an open menu first, else the focus of the active
@@ -118,8 +123,9 @@ TEST_F(KeyboardPlayTest, CustomGameToAWin) {
     ASSERT_FALSE(form1.isEnabled());
 
     // Three rows, four columns, two bombs; Tab to OK and Enter.
-    form2.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form2));
+    // The dialog becomes the active window once the menu has gone, with the
+    // focus in its first field.
+    WaitUntilActive(&form2);
     ASSERT_EQ(QApplication::focusWidget(), form2.LabeledEdit1);
     Type("3");
     Key(Qt::Key_Tab);
