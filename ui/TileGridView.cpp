@@ -358,12 +358,6 @@ int TileGridView::CellIndex(int col, int row) const {
     return row * ReadableColumns() + VisiblePosition(col);
 }
 
-std::vector<int> TileGridView::ReadableColumnList() const {
-    std::vector<int> columns;
-    for (int pos = 0; pos < ReadableColumns(); ++pos) columns.push_back(grid_.VisibleColumnAt(pos));
-    return columns;
-}
-
 void TileGridView::AnnounceSelection() {
     if (!QAccessible::isActive()) return;
     const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
@@ -380,80 +374,24 @@ void TileGridView::AnnounceSelection() {
 void TileGridView::ScheduleAnnouncement() {
     if (!QAccessible::isActive()) {
         // Nobody listens; whatever was announced before is out of date.
-        announcedRows_ = -1;
+        announcer_.Forget();
         return;
     }
     if (announcementDue_) return;
     announcementDue_ = true;
     // A press changes its cells one by one (a clearing hundreds of them);
     // they are announced together once the press is over.
-    QMetaObject::invokeMethod(this, &TileGridView::AnnounceChanges, Qt::QueuedConnection);
-}
-
-void TileGridView::AnnounceChanges() {
-    announcementDue_ = false;
-    if (!QAccessible::isActive()) {
-        announcedRows_ = -1;
-        return;
-    }
-    const int rows = ReadableRows();
-    const std::vector<int> columns = ReadableColumnList();
-    const int width = static_cast<int>(columns.size());
-    if (rows != announcedRows_ || columns != announcedColumns_) {
-        // A new board, or the pause cover came or went: every cell is new.
-        announcedRows_ = rows;
-        announcedColumns_ = columns;
-        announcedTiles_.assign(static_cast<std::size_t>(rows) * width, 0);
-        for (int row = 0; row < rows; ++row) {
-            for (int pos = 0; pos < width; ++pos) {
-                announcedTiles_[row * width + pos] = grid_.CellValue(columns[pos], row);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcementDue_ = false;
+            if (QAccessible::isActive()) {
+                announcer_.Announce();
+            } else {
+                announcer_.Forget();
             }
-        }
-        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-        return;
-    }
-
-    const int selected = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
-    bool selectedChanged = false;
-    int changed = 0;
-    int firstRow = rows, lastRow = -1, firstPos = width, lastPos = -1;
-    int lastIndex = -1;
-    for (int row = 0; row < rows; ++row) {
-        for (int pos = 0; pos < width; ++pos) {
-            const int index = row * width + pos;
-            const int tile = grid_.CellValue(columns[pos], row);
-            if (tile == announcedTiles_[index]) continue;
-            announcedTiles_[index] = tile;
-            ++changed;
-            lastIndex = index;
-            selectedChanged = selectedChanged || index == selected;
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
-            firstPos = std::min(firstPos, pos);
-            lastPos = std::max(lastPos, pos);
-        }
-    }
-    if (changed == 0) return;
-    if (changed == 1) {
-        QAccessibleEvent name(this, QAccessible::NameChanged);
-        name.setChild(lastIndex);
-        QAccessible::updateAccessibility(&name);
-        return;
-    }
-    // Many cells at once (a clearing, the bombs of a loss): one change of
-    // the area they span, and the selected cell's new name on its own, as
-    // that is the cell the player is on.
-    QAccessibleTableModelChangeEvent area(this, QAccessibleTableModelChangeEvent::DataChanged);
-    area.setFirstRow(firstRow);
-    area.setLastRow(lastRow);
-    area.setFirstColumn(firstPos);
-    area.setLastColumn(lastPos);
-    QAccessible::updateAccessibility(&area);
-    if (!selectedChanged) return;
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    name.setChild(selected);
-    QAccessible::updateAccessibility(&name);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace ui

@@ -2,13 +2,13 @@
 // GridView2 on screen: draws the tile layer of one platform::Grid and turns
 // mouse presses, selection keys and press keys into the two reports the
 // board expects, the selected cell first, then the press. It also tells
-// assistive technology what changed (see TileGridAccessible).
+// assistive technology what changed (CellChangeAnnouncer); TileGridAccessible
+// answers its questions.
 
 #include <QWidget>
 
-#include <vector>
-
 #include "platform/Grid.h"
+#include "ui/CellChangeAnnouncer.h"
 
 namespace ui {
 
@@ -72,20 +72,15 @@ private:
     // A key standing for a press of `button` on the selected cell.
     void PressByKey(Qt::MouseButton button);
 
-    // Accessibility events: the selected cell, and the cells that changed
-    // since the last announcement, gathered over one turn of the event loop.
+    // Accessibility events: the selected cell, and the cells that changed,
+    // gathered over one turn of the event loop.
     void AnnounceSelection();
     void ScheduleAnnouncement();
-    void AnnounceChanges();
-    std::vector<int> ReadableColumnList() const;
 
     platform::Grid& grid_;
     bool covered_ = false;
     bool announcementDue_ = false;
-    // The readable board as last announced; rows -1 when unknown.
-    int announcedRows_ = -1;
-    std::vector<int> announcedColumns_;
-    std::vector<int> announcedTiles_;  // by CellIndex
+    CellChangeAnnouncer announcer_{*this};
 };
 
 }  // namespace ui
