@@ -96,9 +96,12 @@ void Game::CheckWin() {
     if (flaggedBombs != board_.BombCount) return;
 
     // Stop everything before any modal window opens, so that no tick and no
-    // press reaches the board while it waits.
+    // press reaches the board while it waits. The game is over before the
+    // time is recorded: a store error there ends this press, and the won
+    // board must not be paused, resumed and won a second time.
     window_.SetClockOn(false);
     board_.GridView2.SetEnabled(false);
+    board_.GameRunning = false;
     outcome_ = Outcome::Won;
     ShowState();
     if (board_.GameName != UnrankedName) {
@@ -106,7 +109,6 @@ void Game::CheckWin() {
     } else {
         window_.ShowMessage("You`ve won this Unranked Game!");
     }
-    board_.GameRunning = false;
 }
 
 }  // namespace game

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -318,24 +320,102 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     const int rc = read.Step();
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) throw Error(FormatMessage("Failed to get data for '%s'", name));
-    return RawValue{static_cast<std::uint32_t>(sqlite3_column_int64(read.get(), 0)),
-                    read.ColumnBytes(1)};
+
+    const std::int64_t type = sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER
+                                  ? sqlite3_column_int64(read.get(), 0)
+                                  : -1;
+    const bool text = type == REG_SZ || type == REG_EXPAND_SZ;
+    switch (sqlite3_column_type(read.get(), 1)) {
+        case SQLITE_BLOB:
+            return RawValue{type, read.ColumnBytes(1)};
+        case SQLITE_INTEGER: {
+            const std::int64_t number = sqlite3_column_int64(read.get(), 1);
+            if (text) return RawValue{type, std::to_string(number)};
+            if (type != REG_DWORD) return RawValue{type, std::nullopt};
+            // A number beyond 32 bits keeps all 8 bytes, so it reads as too long.
+            const bool fits = number >= INT32_MIN && number <= INT32_MAX;
+            const auto bits = static_cast<std::uint64_t>(number);
+            std::string bytes;
+            for (int i = 0; i < (fits ? 4 : 8); ++i) {
+                bytes.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
+            }
+            return RawValue{type, bytes};
+        }
+        case SQLITE_TEXT:
+            return RawValue{type, text ? std::optional(read.ColumnBytes(1)) : std::nullopt};
+        default:  // a real: no plain meaning for either kind
+            return RawValue{type, std::nullopt};
+    }
 }
 
-void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
-    const auto fail = [&] { return Error(FormatMessage("Failed to set data for '%s'", name)); };
-    if (!current_ || !db_) throw fail();
+bool TRegistry::StoreValue(const std::string& key, const std::string& name, std::uint32_t type,
+                           std::string_view data) {
     // The key column refers to reg_key, so a value cannot outlive its key.
     Statement write(db_,
                     "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
                     "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, "
                     "data = excluded.data");
-    if (!write.Ok()) throw fail();
-    write.BindText(1, *current_);
+    if (!write.Ok()) return false;
+    write.BindText(1, key);
     write.BindText(2, name);
     write.BindInt(3, type);
     write.BindBlob(4, data);
-    if (write.Step() != SQLITE_DONE) throw fail();
+    return write.Step() == SQLITE_DONE;
+}
+
+void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
+    if (!current_ || !db_ || refuseWrites_ || !StoreValue(*current_, name, type, data)) {
+        throw Error(FormatMessage("Failed to set data for '%s'", name));
+    }
+    if (together_) together_->push_back({*current_, name, type, std::string(data)});
+}
+
+void TRegistry::WriteTogether(const std::function<void()>& writes) {
+    // Inside another WriteTogether the writes are already part of its
+    // transaction; with no store open they fail one by one anyway.
+    if (together_ || refuseWrites_ || !db_) {
+        writes();
+        return;
+    }
+    if (!ExecPatiently(db_, "BEGIN IMMEDIATE")) {
+        // Another program holds the store for longer than the wait: the first
+        // write fails, as it would have on its own.
+        refuseWrites_ = true;
+        try {
+            writes();
+        } catch (...) {
+            refuseWrites_ = false;
+            throw;
+        }
+        refuseWrites_ = false;
+        return;
+    }
+
+    together_.emplace();
+    std::exception_ptr failure;
+    try {
+        writes();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::vector<DoneWrite> done = std::move(*together_);
+    together_.reset();
+
+    // A refused write undoes only itself, so the writes before it commit.
+    // Some failures (a full disk, say) undo the whole transaction instead, or
+    // let the commit fail: then each write is made again on its own.
+    const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
+    if (!inTransaction || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db_) == 0) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        for (const DoneWrite& write : done) {
+            if (!StoreValue(write.key, write.name, write.type, write.data)) {
+                throw Error(FormatMessage("Failed to set data for '%s'", write.name));
+            }
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 bool TRegistry::ValueExists(const std::string& name) {
@@ -349,21 +429,22 @@ bool TRegistry::ValueExists(const std::string& name) {
 std::string TRegistry::ReadString(const std::string& name) {
     const auto value = ReadRaw(name);
     if (!value) return std::string();
-    if (value->type != REG_SZ && value->type != REG_EXPAND_SZ) {
+    if ((value->type != REG_SZ && value->type != REG_EXPAND_SZ) || !value->data) {
         throw Error(FormatMessage("Invalid data type for '%s'", name));
     }
-    return value->data.substr(0, value->data.find('\0'));
+    return value->data->substr(0, value->data->find('\0'));
 }
 
 int TRegistry::ReadInteger(const std::string& name) {
     const auto value = ReadRaw(name);
-    if (!value || value->data.size() > 4) {
-        throw Error(FormatMessage("Failed to get data for '%s'", name));
-    }
+    if (!value) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    if (!value->data) throw Error(FormatMessage("Invalid data type for '%s'", name));
+    const std::string& data = *value->data;
+    if (data.size() > 4) throw Error(FormatMessage("Failed to get data for '%s'", name));
     if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name));
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < value->data.size(); ++i) {
-        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(value->data[i])) << (8 * i);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);
     }
     return static_cast<std::int32_t>(bits);
 }

@@ -15,16 +15,19 @@
 // constructor, so creating the object cannot fail.
 //
 // Two programs may use the same store at once. Every write is its own
-// transaction, committed through SQLite's write-ahead log: a program killed at
-// any moment leaves an intact store that holds every write that returned. A
+// transaction, unless made inside WriteTogether, committed through SQLite's
+// write-ahead log: a program killed at any moment leaves an intact store that
+// holds every write that returned (every WriteTogether that returned). A
 // store held busy by another program is waited for, up to two seconds, before
 // the operation counts as failed.
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -77,6 +80,13 @@ public:
     // True when the open key holds a value of that name, of any kind.
     bool ValueExists(const std::string& name);
 
+    // A value edited by hand may hold an SQL integer, text or real instead
+    // of bytes. It is read by its plain meaning where it has one: an integer
+    // of a REG_DWORD as that number, a text of a REG_SZ as that text, an
+    // integer of a REG_SZ as its decimal text. Anything else (a text or real
+    // in a REG_DWORD, a real in a REG_SZ, a kind that is no whole number)
+    // counts as a value of the wrong kind.
+
     // The text up to its first zero byte; the empty text when the value is
     // missing. A value of a kind other than REG_SZ or REG_EXPAND_SZ raises
     // "Invalid data type for '<name>'"; a store that cannot be read raises
@@ -84,9 +94,10 @@ public:
     std::string ReadString(const std::string& name);
 
     // The number of a REG_DWORD value. A missing value, or one of more than
-    // 4 bytes, raises "Failed to get data for '<name>'"; another kind of at
-    // most 4 bytes raises "Invalid data type for '<name>'". A REG_DWORD of
-    // fewer than 4 bytes reads with the missing high bytes as zero.
+    // 4 bytes (an integer beyond 32 bits), raises "Failed to get data for
+    // '<name>'"; another kind of at most 4 bytes raises "Invalid data type
+    // for '<name>'". A REG_DWORD of fewer than 4 bytes reads with the missing
+    // high bytes as zero.
     int ReadInteger(const std::string& name);
 
     // ReadInteger(name) != 0.
@@ -99,6 +110,16 @@ public:
     void WriteInteger(const std::string& name, int value);
     void WriteBool(const std::string& name, bool value);
 
+    // Runs `writes`, calls of the Write operations above, as one transaction:
+    // another program sees all of them or none, and two programs writing the
+    // same values at once never leave a mix of both. A write that raises
+    // still keeps the writes before it, as single writes would: those are
+    // committed, and the error goes on. Should the commit itself fail, the
+    // writes are made again one by one, so the store keeps those it takes
+    // and the first it refuses raises. When the store cannot be held for
+    // writing (busy too long), the first write raises "Failed to set data".
+    void WriteTogether(const std::function<void()>& writes);
+
     // The file that the default constructor uses: the override when one is
     // set, else $XDG_CONFIG_HOME/tarnhollow/registry.sqlite3, falling back to
     // $HOME/.config when XDG_CONFIG_HOME is unset, empty or relative.
@@ -109,8 +130,11 @@ public:
 
 private:
     struct RawValue {
-        std::uint32_t type;
-        std::string data;
+        // The kind; -1 when the stored kind is no whole number.
+        std::int64_t type;
+        // The bytes the stored data stands for; nothing when it has no plain
+        // meaning for its kind (a text or real where a number belongs).
+        std::optional<std::string> data;
     };
 
     bool EnsureOpen();
@@ -121,12 +145,28 @@ private:
     // "Failed to get data" when the store cannot be read.
     std::optional<RawValue> ReadRaw(const std::string& name);
     void WriteRaw(const std::string& name, std::uint32_t type, std::string_view data);
+    // One insert or replace of a value; false when the store refuses it.
+    bool StoreValue(const std::string& key, const std::string& name, std::uint32_t type,
+                    std::string_view data);
+
+    // A write made inside WriteTogether, kept to be made again should the
+    // commit fail.
+    struct DoneWrite {
+        std::string key;
+        std::string name;
+        std::uint32_t type;
+        std::string data;
+    };
 
     std::filesystem::path file_;
     RootKeyHandle root_ = HKEY_LOCAL_MACHINE;
     sqlite3* db_ = nullptr;
     bool openFailed_ = false;
     std::optional<std::string> current_;
+    // While WriteTogether runs: the writes made so far in its transaction.
+    std::optional<std::vector<DoneWrite>> together_;
+    // While WriteTogether runs without a transaction: every write fails.
+    bool refuseWrites_ = false;
 };
 
 }  // namespace platform

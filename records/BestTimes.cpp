@@ -57,10 +57,14 @@ void RecordTime(const std::string& level, int seconds, NamePrompt& prompt) {
                                       std::string(DefaultPlayerName));
     SortEntries(entries);
 
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        registry.WriteString(std::string(PlaceNameValues[i]), entries[i].name);
-        registry.WriteString(std::string(PlaceScoreValues[i]), entries[i].score);
-    }
+    // Together, so that two copies storing a win at once leave one whole
+    // table rather than a mix of both.
+    registry.WriteTogether([&] {
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            registry.WriteString(std::string(PlaceNameValues[i]), entries[i].name);
+            registry.WriteString(std::string(PlaceScoreValues[i]), entries[i].score);
+        }
+    });
 }
 
 BestTimes ReadBestTimes(const std::string& level) {

@@ -36,9 +36,9 @@ using BestTimes = std::array<Place, 5>;  // place 1, the best, first
 // strictly below place 5's score it asks `prompt` for a name (caption
 // "Stats", prompt "Enter your Name:", default "Anonymous"), sorts the six
 // entries by score (stable, so a tie goes below the stored time) and writes
-// the first five back, all ten values; otherwise it shows the too-low
-// message and writes nothing. When the level key cannot be opened nothing at
-// all happens.
+// the first five back, all ten values in one transaction; otherwise it shows
+// the too-low message and writes nothing. When the level key cannot be
+// opened nothing at all happens.
 // Raises platform::Error: "Invalid data type for '<value>'" for a table value
 // that is not text (before the prompt); "'<text>' is not a valid integer
 // value" for a score that is no number (place 5 before the prompt, the others

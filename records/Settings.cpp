@@ -1,5 +1,7 @@
 #include "records/Settings.h"
 
+#include <utility>
+
 #include "platform/TRegistry.h"
 #include "records/StoreKeys.h"
 
@@ -24,12 +26,32 @@ bool ReadFlag(platform::TRegistry& registry, std::string_view value) {
 
 }  // namespace
 
+bool& SettledSettings::Of(Option option) {
+    switch (option) {
+        case Option::Clearing:
+            return clearing;
+        case Option::Mark:
+            return mark;
+        case Option::FlagProtection:
+            break;
+    }
+    return flagProtection;
+}
+
 void ReadSettings(SettingsTarget& target) {
+    SettledSettings ignored;
+    ReadSettings(target, ignored);
+}
+
+void ReadSettings(SettingsTarget& target, SettledSettings& settled) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
     EnsureKeys(registry);
     if (!registry.OpenKey(Name(SettingsKey), true)) return;
 
+    // Each value is settled before its read: one that raises is unusable as
+    // stored, and the close may put the window's own value in its place.
+    settled.position = true;
     if (registry.ValueExists(Name(LeftValue)) && registry.ValueExists(Name(TopValue))) {
         target.SetLeft(registry.ReadInteger(Name(LeftValue)));
         target.SetTop(registry.ReadInteger(Name(TopValue)));
@@ -39,27 +61,39 @@ void ReadSettings(SettingsTarget& target) {
         target.PlaceDesktopCentred();
     }
 
+    settled.lastGame = true;
     if (registry.ValueExists(Name(LastGameValue))) {
         target.SetGameName(registry.ReadString(Name(LastGameValue)));
     } else {
         target.SetGameName("Professional");
     }
 
-    target.SetOption(Option::Clearing, ReadFlag(registry, ClearingValue));
-    target.SetOption(Option::Mark, ReadFlag(registry, MarkValue));
-    target.SetOption(Option::FlagProtection, ReadFlag(registry, FlagProtectionValue));
+    for (const auto& [option, value] : {std::pair{Option::Clearing, ClearingValue},
+                                        std::pair{Option::Mark, MarkValue},
+                                        std::pair{Option::FlagProtection, FlagProtectionValue}}) {
+        settled.Of(option) = true;
+        target.SetOption(option, ReadFlag(registry, value));
+    }
 }
 
-void WriteSettings(const ClosingSettings& settings) {
+void WriteSettings(const ClosingSettings& settings, const SettledSettings& which) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
     if (!registry.OpenKey(Name(SettingsKey), true)) return;
-    registry.WriteInteger(Name(LeftValue), settings.left);
-    registry.WriteInteger(Name(TopValue), settings.top);
-    registry.WriteString(Name(LastGameValue), settings.gameName);
-    registry.WriteBool(Name(ClearingValue), settings.clearing);
-    registry.WriteBool(Name(MarkValue), settings.mark);
-    registry.WriteBool(Name(FlagProtectionValue), settings.flagProtection);
+    // Together, so that two copies closing at once leave one copy's settings
+    // rather than a mix of both.
+    registry.WriteTogether([&] {
+        if (which.position) {
+            registry.WriteInteger(Name(LeftValue), settings.left);
+            registry.WriteInteger(Name(TopValue), settings.top);
+        }
+        if (which.lastGame) registry.WriteString(Name(LastGameValue), settings.gameName);
+        if (which.clearing) registry.WriteBool(Name(ClearingValue), settings.clearing);
+        if (which.mark) registry.WriteBool(Name(MarkValue), settings.mark);
+        if (which.flagProtection) {
+            registry.WriteBool(Name(FlagProtectionValue), settings.flagProtection);
+        }
+    });
 }
 
 }  // namespace records

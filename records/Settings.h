@@ -38,6 +38,24 @@ public:
     virtual void SetOption(Option option, bool on) = 0;
 };
 
+// Which settings a close may write. The start-up read settles each value it
+// reaches: read, found missing (the default stands), or found unusable (its
+// read raised; what is stored there is lost to every run anyway). The player
+// settles a value by changing it. A value left unsettled keeps what is
+// stored: after a start that failed before reading it, because another
+// program held the store for a moment, the close must not put the defaults
+// over the player's settings.
+struct SettledSettings {
+    bool position = false;  // FLeft and FTop, which only ever go together
+    bool lastGame = false;
+    bool clearing = false;
+    bool mark = false;
+    bool flagProtection = false;
+
+    static constexpr SettledSettings All() { return {true, true, true, true, true}; }
+    bool& Of(Option option);
+};
+
 // The first half of the main window's creation:
 //  1. makes sure the seven keys exist (KeysEnsuredAtStart: OpenKey with
 //     creation, and only when it fails CreateKey of the name);
@@ -52,6 +70,9 @@ public:
 // type for '<value>'" or "Failed to get data for '<value>'" when a value has
 // the wrong kind or a number is too long. The error leaves at once; the
 // caller lets it end the whole creation handler.
+// `settled` is marked value by value as the read reaches each (the one whose
+// read raises included), so after an error it tells how far the read got.
+void ReadSettings(SettingsTarget& target, SettledSettings& settled);
 void ReadSettings(SettingsTarget& target);
 
 // What the close writes, taken from the window as it closes.
@@ -66,9 +87,13 @@ struct ClosingSettings {
 
 // The close: opens the Settings key (creating it when missing) and writes
 // FLeft, FTop, LastGame, Clearing, Mark, FlagProtection in this order, all
-// six every time. When the key cannot be opened nothing is written and
+// six every time, as one transaction (another copy of the program sees all
+// six or none). When the key cannot be opened nothing is written and
 // nothing is raised. A write that fails raises "Failed to set data for
 // '<value>'"; the values written before it stay stored.
-void WriteSettings(const ClosingSettings& settings);
+// Only the values `which` marks are written, in the same order; after a
+// start-up read that went through, that is all six.
+void WriteSettings(const ClosingSettings& settings,
+                   const SettledSettings& which = SettledSettings::All());
 
 }  // namespace records

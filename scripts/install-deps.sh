@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libx11-dev libxcb1-dev xvfb xauth x11-utils xdotool imagemagick openbox
+  weston qt6-wayland libweston-10-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
   # the accessibility bus and a reader of it, for the accessibility tests

@@ -1,6 +1,6 @@
 #include "ui/ErrorReport.h"
 
-#include <QMessageBox>
+#include "ui/PlainMessageBox.h"
 
 namespace ui {
 
@@ -10,9 +10,7 @@ QString ErrorReportText(const QString& message) {
 }
 
 void ShowErrorReport(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, kProgramTitle, ErrorReportText(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    ExecMessageBox(QMessageBox::Critical, ErrorReportText(message), QApplication::activeWindow());
 }
 
 TarnhollowApplication::TarnhollowApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -24,7 +24,9 @@ InputBoxDialog::InputBoxDialog(const QString& caption, const QString& prompt,
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(new QLabel(prompt, this));
+    auto* label = new QLabel(prompt, this);
+    label->setTextFormat(Qt::PlainText);  // shown as it stands, never as markup
+    layout->addWidget(label);
     edit_->setMaxLength(kMaxLength);
     edit_->setMinimumWidth(240);
     edit_->selectAll();

@@ -1,14 +1,11 @@
 #include "ui/MessageBox.h"
 
-#include <QMessageBox>
-
-#include "ui/ErrorReport.h"
+#include "ui/PlainMessageBox.h"
 
 namespace ui {
 
 void ShowMessage(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, kProgramTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    ExecMessageBox(QMessageBox::NoIcon, text, parent);
 }
 
 }  // namespace ui

@@ -134,18 +134,25 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     // The stored settings come first; a store error ends start-up there,
-    // before any board is laid out.
-    records::ReadSettings(*this);
+    // before any board is laid out, and settled_ tells how far it got.
+    gameNameBeforeRead_ = Board().GameName;
+    records::ReadSettings(*this, settled_);
     game_.ChooseStartupLevel();
 }
 
 void TForm1::FormClose() {
+    // After a start-up read that went through, all six settings are written.
+    // After one that stopped early, a value it never reached is written only
+    // when the player changed it, so that the stored one is not lost.
+    records::SettledSettings which = settled_;
+    if (Board().GameName != gameNameBeforeRead_) which.lastGame = true;
     // Where windows cannot learn their place, the place this run asked for
     // is the window's position as far as anyone can tell.
     const QPoint position =
         WindowsHavePositions() || !askedFramePosition_ ? pos() : *askedFramePosition_;
     records::WriteSettings({position.x(), position.y(), Board().GameName, Board().ClearingOn,
-                            Board().MarkOn, Board().FlagProtectionOn});
+                            Board().MarkOn, Board().FlagProtectionOn},
+                           which);
 }
 
 // --- records::SettingsTarget ------------------------------------------------
@@ -289,10 +296,19 @@ void TForm1::GridView2MouseDown(Qt::MouseButton button) {
     }
 }
 
-// The check mark flips first; the flag follows it.
-void TForm1::Clearing1Click() { Board().ClearingOn = Clearing1->isChecked(); }
-void TForm1::Mark1Click() { Board().MarkOn = Mark1->isChecked(); }
-void TForm1::Flagp1Click() { Board().FlagProtectionOn = Flagp1->isChecked(); }
+// The check mark flips first; the flag follows it, and the close will store it.
+void TForm1::Clearing1Click() {
+    Board().ClearingOn = Clearing1->isChecked();
+    settled_.clearing = true;
+}
+void TForm1::Mark1Click() {
+    Board().MarkOn = Mark1->isChecked();
+    settled_.mark = true;
+}
+void TForm1::Flagp1Click() {
+    Board().FlagProtectionOn = Flagp1->isChecked();
+    settled_.flagProtection = true;
+}
 
 void TForm1::Exit1Click() { close(); }
 

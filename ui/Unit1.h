@@ -152,6 +152,11 @@ private:
     // Where the first showing asked the outer frame to be.
     std::optional<QPoint> askedFramePosition_;
     bool shownOnce_ = false;
+    // What the close may write: the settings the start-up read reached, and
+    // those the player changed since (an option toggled; for the game kind,
+    // any difference from the kind the read began with).
+    records::SettledSettings settled_;
+    std::string gameNameBeforeRead_;
 };
 
 }  // namespace ui

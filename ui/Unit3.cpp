@@ -10,6 +10,8 @@ namespace {
 
 QLabel* MakeLabel(const QString& text, const QFont& font, int left, int top, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    // Names are shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(left, top);
     label->adjustSize();

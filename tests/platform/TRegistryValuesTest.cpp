@@ -85,6 +85,73 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"unknown_kind_99", 99, "zz", "", kInvalid, 0, kInvalid}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Values as a person may leave them with the sqlite3 shell: SQL integers,
+// texts and reals instead of the bytes the program writes, and kinds that are
+// no whole number. Each is read by its plain meaning where it has one, and is
+// an error otherwise; never a number made of a text's bytes.
+struct HandEditCase {
+    const char* label;
+    const char* type;  // SQL literals
+    const char* data;
+    std::string text;
+    std::string textError;
+    int number;
+    std::string numberError;
+};
+
+void PrintTo(const HandEditCase& c, std::ostream* os) { *os << c.label; }
+
+class HandEdits : public ::testing::TestWithParam<HandEditCase> {
+protected:
+    TempDir dir;
+    std::filesystem::path file = dir / "registry.sqlite3";
+};
+
+TEST_P(HandEdits, ReadByTheirPlainMeaningOrRaise) {
+    const HandEditCase& c = GetParam();
+    platform::TRegistry reg(file);
+    ASSERT_TRUE(reg.OpenKey("\\K", true));
+    RawStore(file).Exec(std::string("INSERT INTO reg_value VALUES ('K', 'V', ") + c.type + ", " +
+                        c.data + ")");
+
+    EXPECT_TRUE(reg.ValueExists("V"));
+    EXPECT_EQ(ErrorOf([&] { reg.ReadString("V"); }), c.textError);
+    if (c.textError.empty()) {
+        EXPECT_EQ(reg.ReadString("V"), c.text);
+    }
+    EXPECT_EQ(ErrorOf([&] { reg.ReadInteger("V"); }), c.numberError);
+    if (c.numberError.empty()) {
+        EXPECT_EQ(reg.ReadInteger("V"), c.number);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandEdits,
+    ::testing::Values(
+        HandEditCase{"number_as_integer", "4", "100", "", kInvalid, 100, ""},
+        HandEditCase{"number_as_negative_integer", "4", "-7", "", kInvalid, -7, ""},
+        HandEditCase{"number_as_most_negative_integer", "4", "-2147483648", "", kInvalid, INT_MIN,
+                     ""},
+        HandEditCase{"number_as_largest_integer", "4", "2147483647", "", kInvalid, INT_MAX, ""},
+        // Beyond 32 bits a number needs more than 4 bytes.
+        HandEditCase{"number_as_too_large_integer", "4", "2147483648", "", kInvalid, 0, kNoData},
+        HandEditCase{"number_as_too_small_integer", "4", "-2147483649", "", kInvalid, 0, kNoData},
+        HandEditCase{"number_as_text", "4", "'100'", "", kInvalid, 0, kInvalid},
+        HandEditCase{"number_as_real", "4", "1.5", "", kInvalid, 0, kInvalid},
+        HandEditCase{"number_as_whole_real", "4", "100.0", "", kInvalid, 0, kInvalid},
+        HandEditCase{"number_kind_as_text", "'4'", "100", "", kInvalid, 100, ""},
+        HandEditCase{"text_as_text", "1", "'Skilled'", "Skilled", "", 0, kNoData},
+        HandEditCase{"text_as_short_text", "1", "'abc'", "abc", "", 0, kInvalid},
+        HandEditCase{"text_as_integer", "1", "30", "30", "", 0, kInvalid},
+        HandEditCase{"text_as_negative_integer", "2", "-30", "-30", "", 0, kInvalid},
+        HandEditCase{"text_as_real", "1", "2.5", "", kInvalid, 0, kInvalid},
+        HandEditCase{"binary_as_integer", "3", "1", "", kInvalid, 0, kInvalid},
+        HandEditCase{"kind_no_whole_number", "4.5", "X'01000000'", "", kInvalid, 0, kInvalid},
+        HandEditCase{"kind_beyond_32_bits", "4294967300", "X'01000000'", "", kInvalid, 0,
+                     kInvalid},
+        HandEditCase{"kind_as_word", "'REG_DWORD'", "X'01000000'", "", kInvalid, 0, kInvalid}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 class RegistryValues : public ::testing::Test {
 protected:
     TempDir dir;

@@ -219,4 +219,29 @@ TEST_F(Settings, AFailingCloseWriteKeepsTheValuesBeforeIt) {
     EXPECT_EQ(RawStore(file).ValueNames(kSettings), (std::vector<std::string>{"FLeft", "FTop"}));
 }
 
+// A start-up read stopped by a value of the wrong kind: the close writes the
+// values the read got to, the broken one in its right kind, and leaves the
+// later ones as stored, since this run never saw them.
+TEST_F(Settings, ACloseAfterAStoppedReadKeepsTheValuesTheReadNeverReached) {
+    RawStore& raw = Seeded();
+    raw.Put(kSettings, "FLeft", 4, Dword(10));
+    raw.Put(kSettings, "FTop", 4, Dword(20));
+    raw.Put(kSettings, "LastGame", 1, Sz("Novice"));
+    raw.Put(kSettings, "Clearing", 4, Dword(0));
+    raw.Put(kSettings, "Mark", 1, Sz("off"));
+    raw.Put(kSettings, "FlagProtection", 4, Dword(0));
+
+    FakeWindow window;
+    records::SettledSettings settled;
+    EXPECT_EQ(ErrorOf([&] { records::ReadSettings(window, settled); }),
+              "Invalid data type for 'Mark'");
+    records::WriteSettings({10, 20, "Skilled", false, true, true}, settled);
+
+    EXPECT_EQ(raw.Get(kSettings, "FLeft"), (StoredValue{4, Dword(10)}));
+    EXPECT_EQ(raw.Get(kSettings, "LastGame"), (StoredValue{1, Sz("Skilled")}));
+    EXPECT_EQ(raw.Get(kSettings, "Clearing"), (StoredValue{4, Dword(0)}));
+    EXPECT_EQ(raw.Get(kSettings, "Mark"), (StoredValue{4, Dword(1)}));
+    EXPECT_EQ(raw.Get(kSettings, "FlagProtection"), (StoredValue{4, Dword(0)}));
+}
+
 }  // namespace

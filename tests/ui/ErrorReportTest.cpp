@@ -1,10 +1,13 @@
 // The one error report: the text it shows, the box it shows it in, and that
 // a raising handler ends there while the program goes on. The plain message
 // box is checked beside it.
+#include <QImage>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -15,7 +18,10 @@
 
 namespace {
 
+using testing_ui::AnsweredBox;
+using testing_ui::ExpectWholeTextShown;
 using testing_ui::ModalAnswerer;
+using testing_ui::ShownText;
 
 struct TextCase {
     const char* message;
@@ -107,6 +113,82 @@ TEST(MessageBox, IsPlainTitledWithTheProgramAndHasOneOk) {
     EXPECT_EQ(box.text, "Input Incorrect");
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+// --- what a box shows of its text --------------------------------------------
+
+// The two boxes, each given a text and answered; returns what was seen.
+struct Box {
+    const char* name;
+    std::function<void(const QString&)> show;
+};
+
+const Box kBoxes[] = {
+    {"message box", [](const QString& text) {
+         QWidget parent;
+         parent.show();
+         ui::ShowMessage(&parent, text);
+     }},
+    {"error report", [](const QString& text) { ui::ShowErrorReport(text); }},
+};
+
+AnsweredBox Shown(const Box& box, const QString& text) {
+    ModalAnswerer answerer;
+    box.show(text);
+    EXPECT_EQ(answerer.Boxes().size(), 1u);
+    return answerer.Boxes().empty() ? AnsweredBox{} : answerer.Boxes()[0];
+}
+
+TEST(MessageBoxText, MarkupShowsAsTyped) {
+    for (const Box& box : kBoxes) {
+        SCOPED_TRACE(box.name);
+        const ShownText s = Shown(box, "'<b>7</b>' is not a valid integer value.").shown;
+        ASSERT_TRUE(s.found);
+        EXPECT_GE(s.hint.width(), s.plainWidth) << "the tags take no room: read as markup";
+        EXPECT_LT(s.hint.height(), 2 * s.lineHeight);
+    }
+}
+
+TEST(MessageBoxText, AnImageTagFetchesNothing) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("tall.png");
+    QImage(8, 300, QImage::Format_RGB32).save(picture);
+    for (const Box& box : kBoxes) {
+        SCOPED_TRACE(box.name);
+        const ShownText s = Shown(box, "<img src=\"" + picture + "\">").shown;
+        ASSERT_TRUE(s.found);
+        EXPECT_LT(s.hint.height(), 100) << "the picture was loaded into the box";
+        EXPECT_LT(s.label.height(), 100);
+    }
+}
+
+TEST(MessageBoxText, ALongTextWrapsWithinTheScreenAndShowsWhole) {
+    QString words;
+    while (words.size() < 300) words += "several letters ";
+    const QString texts[] = {
+        "'" + QString(300, 'a') + "' is not a valid integer value.",  // no place to break
+        "'" + words + "' is not a valid integer value.",
+        "Failed to set data for '" + QString(120, 'n') + " " + QString(180, 'm') + "'",
+    };
+    for (const Box& box : kBoxes) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(box.name) + ": " + text.left(40).toStdString());
+            const AnsweredBox answered = Shown(box, text);
+            EXPECT_TRUE(answered.text.startsWith(text)) << "the text itself is kept";
+            ExpectWholeTextShown(answered.shown);
+            EXPECT_GE(answered.shown.label.height(), 3 * answered.shown.lineHeight);
+        }
+    }
+}
+
+TEST(MessageBoxText, AShortTextStaysOnOneLine) {
+    for (const Box& box : kBoxes) {
+        SCOPED_TRACE(box.name);
+        const ShownText s = Shown(box, "Input Incorrect").shown;
+        ExpectWholeTextShown(s);
+        EXPECT_LT(s.label.height(), 2 * s.lineHeight);
+        EXPECT_GE(s.label.width(), s.plainWidth);
+    }
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 // of answering it gives back.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "tests/ui/ModalAnswerer.h"
 #include "ui/InputBox.h"
 
 namespace {
@@ -98,6 +101,27 @@ TEST(InputBoxTest, EachWayOfAnsweringGivesItsText) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AnswerPrompt(c.answer), c.expected);
     }
+}
+
+TEST(InputBoxTest, ThePromptShowsMarkupAsTypedAndFetchesNothing) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("tall.png");
+    QImage(8, 300, QImage::Format_RGB32).save(picture);
+    const QString prompt = "<b>Enter</b> <img src=\"" + picture + "\">";
+    testing_ui::ShownText shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<ui::InputBoxDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll.stop();
+        shown = testing_ui::MeasureText(box, prompt);
+        box->reject();
+    });
+    poll.start(5);
+    ui::InputBox("<i>Stats</i>", prompt, "<b>Anonymous</b>");
+    ASSERT_TRUE(shown.found);
+    EXPECT_GE(shown.hint.width(), shown.plainWidth) << "the tags take no room: read as markup";
+    EXPECT_LT(shown.hint.height(), 100) << "the picture was loaded into the prompt";
 }
 
 }  // namespace

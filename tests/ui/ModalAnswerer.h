@@ -9,15 +9,62 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include <vector>
 
 namespace testing_ui {
+
+// How a box shows a text, measured while it is open.
+struct ShownText {
+    bool found = false;     // a visible label of the box holds exactly the text
+    QRect label;            // that label, in the box's coordinates
+    QRect inside;           // the box's own area, in the same coordinates
+    QSize hint;             // the size the label asks for
+    int minimumWidth = 0;   // the narrowest the label says it can be
+    int lineHeight = 0;     // of the label's font
+    int plainWidth = 0;     // the text's width on one line, every character as typed
+    QRect box;              // the box's frame on the screen
+    QRect screen;           // the screen's available area
+};
+
+inline ShownText MeasureText(const QWidget* box, const QString& text) {
+    ShownText shown;
+    shown.box = box->frameGeometry();
+    shown.inside = box->rect();
+    if (const QScreen* screen = box->screen()) shown.screen = screen->availableGeometry();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text() != text) continue;
+        shown.found = true;
+        shown.label = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+        shown.hint = label->sizeHint();
+        shown.minimumWidth = label->minimumSizeHint().width();
+        shown.lineHeight = label->fontMetrics().height();
+        shown.plainWidth = label->fontMetrics().horizontalAdvance(text);
+        break;
+    }
+    return shown;
+}
+
+// Every character of the text can be read: the label that holds it lies in
+// the box and the box on the screen, the label is as wide as it needs to be,
+// and its lines have room for the whole text.
+inline void ExpectWholeTextShown(const ShownText& s) {
+    ASSERT_TRUE(s.found) << "no visible label holds the text";
+    EXPECT_TRUE(s.inside.contains(s.label)) << "the label reaches out of the box";
+    EXPECT_TRUE(s.screen.contains(s.box)) << "the box reaches out of the screen";
+    EXPECT_LE(s.minimumWidth, s.label.width()) << "the text needs a wider label";
+    const int lines = s.label.height() / s.lineHeight;
+    EXPECT_GE(lines * s.label.width(), s.plainWidth)
+        << lines << " lines of " << s.label.width() << " pixels for " << s.plainWidth;
+}
 
 struct AnsweredBox {
     QString title;
@@ -25,6 +72,7 @@ struct AnsweredBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;        // captions, in the box's order
     bool messageBox = false;    // false for any other modal dialog
+    ShownText shown;            // message boxes: how the text was shown
 };
 
 class ModalAnswerer {
@@ -51,6 +99,7 @@ private:
             seen.messageBox = true;
             seen.text = box->text();
             seen.icon = box->icon();
+            seen.shown = MeasureText(box, box->text());
             for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
             boxes_.push_back(seen);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

@@ -1,16 +1,20 @@
 // Start-up and close when the store fails: the error report, what the main
 // window is left with, and that play is still possible.
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
 
 #include "platform/TRegistry.h"
+#include "records/StoreKeys.h"
 #include "support/RawStore.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "ui/ErrorReport.h"
@@ -104,6 +108,73 @@ TEST_F(StartupFailureTest, AFailedWriteAtCloseKeepsTheWindowOpen) {
     EXPECT_EQ(raw.ValueNames("Software\\Korvane-Hub\\Tarnhollow\\Settings"),
               (std::vector<std::string>{"FLeft", "FTop"}))
         << "the values before the failed one stay, the later ones are not written";
+}
+
+// True once a read of the store is refused at once: another program holds it.
+bool ReadsAreLockedOut(const std::filesystem::path& store) {
+    sqlite3* db = nullptr;
+    bool locked = false;
+    if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        locked = sqlite3_exec(db, "SELECT count(*) FROM reg_key", nullptr, nullptr, nullptr) ==
+                 SQLITE_BUSY;
+    }
+    sqlite3_close(db);
+    return locked;
+}
+
+TEST_F(StartupFailureTest, AStoreLockedThroughTheStartKeepsTheSettingsThePlayerLeftAlone) {
+    const std::filesystem::path store = dir.filePath("registry.sqlite3").toStdString();
+    platform::TRegistry::OverrideStoreFile(store);
+    {
+        platform::TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(std::string(records::SettingsKey), true));
+        reg.WriteInteger("FLeft", 100);
+        reg.WriteInteger("FTop", 50);
+        reg.WriteString("LastGame", "Novice");
+        reg.WriteBool("Clearing", false);
+        reg.WriteBool("Mark", false);
+        reg.WriteBool("FlagProtection", true);
+    }
+    // In the rollback journal a write lock keeps readers out as well.
+    testsupport::RawStore(store).Exec("PRAGMA journal_mode = DELETE");
+
+    // The sqlite3 shell, as a person might leave it, holds the store.
+    QProcess holder;
+    holder.start("sqlite3", {QString::fromStdString(store.string())});
+    ASSERT_TRUE(holder.waitForStarted()) << "the sqlite3 shell is needed";
+    holder.write("BEGIN EXCLUSIVE;\n");
+    QDeadlineTimer deadline(10000);
+    while (!ReadsAreLockedOut(store) && !deadline.hasExpired()) QTest::qWait(20);
+    ASSERT_TRUE(ReadsAreLockedOut(store));
+
+    ui::TForm1 form;
+    Create(form);
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_EQ(form.Board().GridView2.RowTotal(), 0);
+
+    holder.write("COMMIT;\n");
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished());
+
+    // The player plays a Skilled game and turns Flag Protection off; the
+    // window stays where it was put.
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Skilled1->trigger();
+    form.Flagp1->trigger();
+    answerer.Clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(answerer.Boxes().empty());
+
+    platform::TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(std::string(records::SettingsKey), false));
+    EXPECT_EQ(reg.ReadInteger("FLeft"), 100);
+    EXPECT_EQ(reg.ReadInteger("FTop"), 50);
+    EXPECT_EQ(reg.ReadString("LastGame"), "Skilled");
+    EXPECT_FALSE(reg.ReadBool("Clearing"));
+    EXPECT_FALSE(reg.ReadBool("Mark"));
+    EXPECT_FALSE(reg.ReadBool("FlagProtection"));
 }
 
 }  // namespace

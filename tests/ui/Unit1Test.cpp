@@ -23,6 +23,7 @@
 #include "platform/TRegistry.h"
 #include "records/BestTimes.h"
 #include "records/StoreKeys.h"
+#include "support/RawStore.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"
 #include "ui/ClockTimer.h"
@@ -260,6 +261,57 @@ TEST_F(MainWindowTest, UnrankedWinShowsItsMessageAndStoresNothing) {
     EXPECT_FALSE(form->GridView2->isEnabled());
     for (const char* level : {"Novice", "Skilled", "Professional", "Godlike"}) {
         EXPECT_FALSE(LevelKeyHasValues(level)) << level;
+    }
+}
+
+TEST_F(MainWindowTest, AWinWhoseTimeCannotBeStoredStaysOver) {
+    const std::string novice = records::LevelKey("Novice").substr(1);
+    struct Case {
+        const char* name;
+        std::string spoil;  // SQL that breaks the Novice table
+        QString error;
+    };
+    const Case cases[] = {
+        {"a table value of the wrong kind",
+         "INSERT INTO reg_value VALUES ('" + novice + "', 'p2n', 4, X'07000000')",
+         "Invalid data type for 'p2n'"},
+        {"a write that fails",
+         "CREATE TRIGGER refuse BEFORE INSERT ON reg_value WHEN NEW.name = 'p2s' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+         "Failed to set data for 'p2s'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Novice1->trigger();
+        testsupport::RawStore(platform::TRegistry::StoreFile()).Exec(c.spoil);
+        testing_ui::ModalAnswerer answerer;  // cancels the name prompt, closes the error box
+        const std::vector<Cell> bombs = Bombs();
+        for (const Cell& b : bombs) Press(Qt::RightButton, b);
+
+        auto errors = [&] {
+            QStringList texts;
+            for (const auto& box : answerer.Boxes()) {
+                if (box.messageBox) texts << box.text;
+            }
+            return texts.join(" | ").toStdString();
+        };
+        ASSERT_EQ(errors(), c.error.toStdString());
+        EXPECT_FALSE(Board().GameRunning);
+
+        // "Pause" twice neither covers the won board nor gives it back.
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        EXPECT_FALSE(form->Panel3->isVisible());
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        EXPECT_FALSE(form->GridView2->isEnabled());
+        EXPECT_FALSE(form->Timer1.IsOn());
+        // A flag taken off and set again does not win the same game twice.
+        for (int i = 0; i < 3; ++i) PressWindow(Qt::RightButton, bombs[0]);
+        EXPECT_EQ(Tile(bombs[0]), TileFlag);
+        EXPECT_EQ(errors(), c.error.toStdString());
+
+        testsupport::RawStore raw(platform::TRegistry::StoreFile());
+        raw.Exec("DROP TRIGGER IF EXISTS refuse");
+        raw.Exec("DELETE FROM reg_value");
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -234,6 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"r", "l", "b", NotANumber("r")},
         OkCase{"99", "l", "b", NotANumber("l")},
         OkCase{"99", "99", "b", NotANumber("b")}));
+
+// What was typed comes back in the error exactly as typed, and whole.
+TEST_F(UnrankedDialogTest, TheErrorShowsATypedFieldAsTypedAndWhole) {
+    Open();
+    for (const QString& rows : {QString("<b>7</b>"), QString(300, 'a')}) {
+        SCOPED_TRACE(rows.left(20).toStdString());
+        Type(form2.LabeledEdit1, rows);
+        answerer.Clear();
+        ClickOk();
+        ASSERT_EQ(answerer.Boxes().size(), 1u);
+        const AnsweredBox& box = answerer.Boxes().front();
+        EXPECT_EQ(box.text, "'" + rows + "' is not a valid integer value.");
+        testing_ui::ExpectWholeTextShown(box.shown);
+        // Markup read as such would ask for less room than the typed text.
+        EXPECT_GE(box.shown.hint.width(), std::min(box.shown.plainWidth, box.shown.label.width()));
+    }
+}
 
 TEST_F(UnrankedDialogTest, OkWithTheInitialTextsStartsAProfessionalSizedUnrankedGame) {
     form1.Novice1->trigger();

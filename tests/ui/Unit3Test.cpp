@@ -2,7 +2,9 @@
 // broken tables, where its labels sit, and how the menu commands show it.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -100,6 +102,19 @@ TEST_F(StatsWindowTest, ALongNameIsNotShortened) {
     const QLabel* label = form3.NameLabels[2];
     EXPECT_EQ(label->text().toStdString(), name);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
+TEST_F(StatsWindowTest, ANameShowsMarkupAsTyped) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("tall.png");
+    QImage(8, 300, QImage::Format_RGB32).save(picture);
+    const std::string name = "<b>Wren</b> <img src=\"" + picture.toStdString() + "\">";
+    PutText("Novice", "p1n", name);
+    form1.Novice2->trigger();
+    const QLabel* label = form3.NameLabels[0];
+    EXPECT_EQ(label->text().toStdString(), name);
+    EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+    EXPECT_LT(label->height(), 100) << "the picture was loaded into the window";
 }
 
 TEST_F(StatsWindowTest, AnotherLevelSwitchesTheContentsOfTheOneWindow) {

@@ -1,0 +1,98 @@
+# Helpers for whole-program tests on Wayland: a private Weston compositor on
+# its headless back end, a pointer driven through our test seat module
+# (test_seat.c beside this file), and screenshots. Sourced after lib.sh.
+
+WESTON_PID=
+WESTON_SEAT_MODULE=${TARNHOLLOW_WESTON_SEAT:-}
+readonly WESTON_WIDTH=1024 WESTON_HEIGHT=768
+
+# The program first, then Weston, which takes its own helper clients along;
+# the files go once nobody writes to them any more.
+weston_cleanup() {
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null || true
+        # Five seconds to end cleanly, then it is ended.
+        (sleep 5 && kill -KILL "$WESTON_PID" 2>/dev/null) &
+        local watchdog=$!
+        wait "$WESTON_PID" 2>/dev/null || true
+        kill "$watchdog" 2>/dev/null || true
+    fi
+    exec 7>&- 8<&-
+    e2e_cleanup
+}
+trap weston_cleanup EXIT
+
+# Ends the test as skipped (ctest's SKIP_RETURN_CODE) when this machine
+# cannot run it at all.
+skip() { echo "SKIPPED: $*" >&2; exit 77; }
+
+# Starts Weston with the desktop shell, the pixman renderer (the screenshots
+# need real pixels) and the test seat; exports WAYLAND_DISPLAY and
+# QT_QPA_PLATFORM for the program. The screenshooter needs --debug.
+start_weston() {
+    command -v weston >/dev/null || skip "weston is not installed"
+    command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
+    [ -n "$WESTON_SEAT_MODULE" ] && [ -f "$WESTON_SEAT_MODULE" ] ||
+        skip "the test seat module was not built (libweston-10-dev missing)"
+    # Weston looks for a module named by a relative path in its own folder.
+    WESTON_SEAT_MODULE=$(realpath "$WESTON_SEAT_MODULE")
+    # Wayland wants a private runtime folder that only its owner may enter.
+    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    export TARNHOLLOW_SEAT_COMMANDS=$E2E_TMP/seat-commands TARNHOLLOW_SEAT_REPLIES=$E2E_TMP/seat-replies
+    mkfifo "$TARNHOLLOW_SEAT_COMMANDS" "$TARNHOLLOW_SEAT_REPLIES"
+    local socket=tarnhollow-test
+    weston --backend=headless-backend.so --use-pixman --width=$WESTON_WIDTH --height=$WESTON_HEIGHT \
+        --socket=$socket --no-config --idle-time=0 --debug --modules="$WESTON_SEAT_MODULE" \
+        >"$E2E_TMP/weston.log" 2>&1 &
+    WESTON_PID=$!
+    # Read-write, so that neither open waits for the other side.
+    exec 7<>"$TARNHOLLOW_SEAT_COMMANDS" 8<>"$TARNHOLLOW_SEAT_REPLIES"
+    for _ in $(seq 200); do
+        grep -q "test seat: ready" "$E2E_TMP/weston.log" && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_TMP/weston.log")"
+        sleep 0.05
+    done
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+    export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+    unset DISPLAY
+}
+
+# Sends one command to the test seat and prints its one-line reply.
+seat() {
+    local answer
+    echo "$*" >&7
+    read -r -t 10 answer <&8 || fail "the test seat did not answer '$*'"
+    case $answer in error*) fail "test seat: '$*': $answer" ;; esac
+    echo "$answer"
+}
+
+# Waits for a window titled exactly $1; prints its surface "x y width height"
+# in screen coordinates (Qt's own frame drawn around the window included).
+wayland_window() {
+    local answer
+    for _ in $(seq 200); do
+        answer=$(seat "window $1")
+        [ "$answer" != none ] && { echo "$answer"; return 0; }
+        sleep 0.05
+    done
+    fail "no window titled '$1'"
+}
+
+# Clicks button $3 (1 left, 2 middle, 3 right) at screen point ($1, $2).
+wayland_click() {
+    seat "move $1 $2" >/dev/null
+    seat "press ${3:-1}" >/dev/null
+    seat "release ${3:-1}" >/dev/null
+}
+
+# Saves a screenshot of the whole output to $1.
+wayland_screenshot() {
+    local dir
+    dir=$(mktemp -d "$E2E_TMP/shot.XXXX")
+    # The screenshooter names its file by the time; one file per folder.
+    (cd "$dir" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
+    mv "$dir"/*.png "$1"
+    rmdir "$dir"
+}

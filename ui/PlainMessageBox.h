@@ -1,0 +1,17 @@
+#pragma once
+// The program's message boxes: titled with the program's name, one OK
+// button, and the text shown exactly as it stands. Nothing in it is read as
+// markup or fetched, and it wraps within the screen, a word too long for a
+// line included.
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// Shows the modal box and waits until it is closed.
+void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent);
+
+}  // namespace ui
