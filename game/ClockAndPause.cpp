@@ -18,6 +18,7 @@ void Game::PauseClicked() {
     board_.GridView2.SetEnabled(!pausing);
     window_.ShowPauseCover(pausing);
     board_.Paused = pausing;
+    ShowState();
 }
 
 }  // namespace game

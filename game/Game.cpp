@@ -1,4 +1,4 @@
-// Starting games: the four roads into StartGame.
+// Starting games: the four roads into StartGame; and where a game stands.
 #include "game/Game.h"
 
 #include <string>
@@ -11,6 +11,7 @@ Game::Game(GameWindow& window, platform::SeedClock& clock) : window_(window), cl
 
 void Game::StartGame(bool clockOn) {
     BoardState& b = board_;
+    outcome_ = Outcome::Open;
     b.GameRunning = false;
     b.Paused = false;
     b.GridView2.SetEnabled(true);
@@ -29,6 +30,7 @@ void Game::StartGame(bool clockOn) {
     window_.ShowSeconds(0);
     window_.ShowPauseCover(false);
     window_.SetClockOn(clockOn);
+    ShowState();
 }
 
 void Game::StartLevel(const Level& level) {
@@ -55,6 +57,16 @@ void Game::ChooseStartupLevel() {
     const Level* level = FindLevel(board_.GameName);
     StartLevel(level != nullptr ? *level : Professional);
     board_.RightButtonMode = false;
+}
+
+GameState Game::State() const {
+    switch (outcome_) {
+        case Outcome::Won: return GameState::Won;
+        case Outcome::Lost: return GameState::Lost;
+        case Outcome::Open: break;
+    }
+    if (board_.Paused) return GameState::Paused;
+    return window_.ClockOn() ? GameState::Running : GameState::Waiting;
 }
 
 }  // namespace game

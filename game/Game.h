@@ -4,6 +4,7 @@
 // the board arrives here; what it shows goes back through GameWindow.
 
 #include "game/BoardState.h"
+#include "game/GameState.h"
 #include "game/GameWindow.h"
 #include "game/Levels.h"
 #include "platform/SeededRandom.h"
@@ -41,15 +42,22 @@ public:
     void Tick();
     void PauseClicked();
 
+    // Where the game on the board stands now.
+    GameState State() const;
+
 private:
+    enum class Outcome { Open, Won, Lost };
+
     void RightPress(int col, int row);
     void LeftPress(int col, int row);
     void SetBombsLeft(int value);
+    void ShowState() { window_.ShowGameState(State()); }
 
     GameWindow& window_;
     platform::SeedClock& clock_;
     platform::SeededRandom random_;
     BoardState board_;
+    Outcome outcome_ = Outcome::Open;
 };
 
 }  // namespace game

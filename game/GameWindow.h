@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/GameState.h"
+
 namespace game {
 
 class GameWindow {
@@ -22,6 +24,11 @@ public:
 
     // A ranked game was won: the best-times table of `level` may take it.
     virtual void RecordTime(const std::string& level, int seconds) = 0;
+
+    // The game has just entered `state`: a start, the first press, a pause
+    // or its end, a win or a loss. Comes before any message of a win. Only
+    // what reads the board aloud needs it, so it may be left alone.
+    virtual void ShowGameState(GameState /*state*/) {}
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ void Game::MouseDown(MouseButton button) {
     if (!window_.ClockOn()) {
         window_.SetClockOn(true);
         board_.GameRunning = true;
+        ShowState();
     }
 
     // The selection carries over between games, so after a switch to a
@@ -77,6 +78,8 @@ void Game::LeftPress(int col, int row) {
         window_.SetClockOn(false);
         board_.GridView2.SetEnabled(false);
         board_.GameRunning = false;
+        outcome_ = Outcome::Lost;
+        ShowState();
     }
 }
 
@@ -99,6 +102,8 @@ void Game::CheckWin() {
     window_.SetClockOn(false);
     board_.GridView2.SetEnabled(false);
     board_.GameRunning = false;
+    outcome_ = Outcome::Won;
+    ShowState();
     if (board_.GameName != UnrankedName) {
         window_.RecordTime(board_.GameName, board_.ElapsedSeconds);
     } else {

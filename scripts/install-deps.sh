@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core fonts-liberation
   desktop-file-utils
   appstream man-db dpkg-dev file lintian
+  # the accessibility bus and a reader of it, for the accessibility tests
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -8,6 +8,8 @@ CreditLine::CreditLine(const QString& role, const QString& name, const QRect& ge
                        QWidget* parent)
     : QWidget(parent), role_(role), name_(name) {
     setGeometry(geometry);
+    // Read as the line reads, role first.
+    setAccessibleName(role + " " + name);
 }
 
 void CreditLine::paintEvent(QPaintEvent*) {

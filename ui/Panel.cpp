@@ -1,5 +1,7 @@
 #include "ui/Panel.h"
 
+#include <QAccessible>
+
 namespace ui {
 
 Panel::Panel(const QString& caption, const QFont& font, QWidget* parent) : QLabel(caption, parent) {
@@ -19,6 +21,22 @@ void Panel::SetCaptionColor(const QColor& color) {
     p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Disabled, QPalette::WindowText, color);
     setPalette(p);
+}
+
+void Panel::MakeCounter(const QString& name) {
+    counter_ = true;
+    setAccessibleName(name);
+}
+
+void Panel::SetCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    if (counter_ && QAccessible::isActive()) {
+        bool ok = false;
+        const int value = caption.toInt(&ok);
+        QAccessibleValueChangeEvent event(this, ok ? QVariant(value) : QVariant());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace ui

@@ -13,6 +13,16 @@ public:
     Panel(const QString& caption, const QFont& font, QWidget* parent);
     // The caption colour; by default the window-text colour.
     void SetCaptionColor(const QColor& color);
+
+    // Makes the panel a counter for assistive technology: `name` says what
+    // it counts and the number shown is its value (see CounterAccessible).
+    void MakeCounter(const QString& name);
+    bool IsCounter() const { return counter_; }
+    // Shows `caption`; a counter announces its new value.
+    void SetCaption(const QString& caption);
+
+private:
+    bool counter_ = false;
 };
 
 }  // namespace ui

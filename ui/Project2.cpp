@@ -1,5 +1,6 @@
 // Program start: the title, the main window set up and shown, the other
 // windows created hidden, then the event loop until the main window closes.
+#include "ui/Accessibility.h"
 #include "ui/ErrorReport.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     ui::TarnhollowApplication app(argc, argv);
+    ui::InstallAccessibility();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
     QApplication::setApplicationName("tarnhollow");
     QGuiApplication::setDesktopFileName("tarnhollow");

@@ -1,5 +1,6 @@
 #include "ui/TileGridView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -168,7 +169,9 @@ void TileGridView::paintEvent(QPaintEvent* event) {
 }
 
 void TileGridView::SelectAndReport(int col, int row) {
+    const bool moved = col != grid_.SelectedCol() || row != grid_.SelectedRow();
     grid_.Select(col, row);
+    if (moved) AnnounceSelection();
     emit selectCell(col, row);
 }
 
@@ -203,37 +206,104 @@ void TileGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+namespace {
+
+bool IsMoveKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+           key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+           key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+}
+
+// The mouse button a key stands for on the selected cell, or NoButton.
+// Space and Enter uncover as the left button does; F (for flag), the menu
+// key and Shift+F10 mark as the right button does; R repeats as the middle
+// button does.
+Qt::MouseButton PressKeyButton(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool letter = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+    switch (event.key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return plain ? Qt::LeftButton : Qt::NoButton;
+        case Qt::Key_F:
+            return letter ? Qt::RightButton : Qt::NoButton;
+        case Qt::Key_Menu:
+            return plain ? Qt::RightButton : Qt::NoButton;
+        case Qt::Key_F10:
+            return modifiers == Qt::ShiftModifier ? Qt::RightButton : Qt::NoButton;
+        case Qt::Key_R:
+            return letter ? Qt::MiddleButton : Qt::NoButton;
+        default:
+            return Qt::NoButton;
+    }
+}
+
+}  // namespace
+
 void TileGridView::keyPressEvent(QKeyEvent* event) {
-    const int columnCount = grid_.VisibleColumnCount();
-    const int rowCount = grid_.RowTotal();
     const int key = event->key();
-    const bool moveKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-                         key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
-                         key == Qt::Key_PageUp || key == Qt::Key_PageDown;
-    if (!moveKey) {
+    if (IsMoveKey(key)) {
+        event->accept();
+        MoveSelection(key);
+        return;
+    }
+    const Qt::MouseButton button = PressKeyButton(*event);
+    if (button == Qt::NoButton) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (columnCount == 0 || rowCount == 0) return;
+    // A held key would press again and again, which no mouse button does.
+    if (!event->isAutoRepeat()) PressByKey(button);
+}
 
-    // A selection left outside this board (it survives new games) first
-    // comes back to the nearest cell of it, then moves.
-    int pos = std::clamp(VisiblePosition(grid_.SelectedCol()), 0, columnCount - 1);
-    int row = std::clamp(grid_.SelectedRow(), 0, rowCount - 1);
+bool TileGridView::NearestBoardCell(int& pos, int& row) const {
+    const int columnCount = grid_.VisibleColumnCount();
+    const int rowCount = grid_.RowTotal();
+    if (columnCount == 0 || rowCount == 0) return false;
+    // A selection left outside this board (it survives new games) counts
+    // as the nearest cell of it.
+    pos = std::clamp(VisiblePosition(grid_.SelectedCol()), 0, columnCount - 1);
+    row = std::clamp(grid_.SelectedRow(), 0, rowCount - 1);
+    return true;
+}
+
+void TileGridView::MoveSelection(int key) {
+    int pos = 0;
+    int row = 0;
+    if (!NearestBoardCell(pos, row)) return;
+    const int lastPos = grid_.VisibleColumnCount() - 1;
+    const int lastRow = grid_.RowTotal() - 1;
     switch (key) {
         case Qt::Key_Left: pos = std::max(pos - 1, 0); break;
-        case Qt::Key_Right: pos = std::min(pos + 1, columnCount - 1); break;
+        case Qt::Key_Right: pos = std::min(pos + 1, lastPos); break;
         case Qt::Key_Up: row = std::max(row - 1, 0); break;
-        case Qt::Key_Down: row = std::min(row + 1, rowCount - 1); break;
+        case Qt::Key_Down: row = std::min(row + 1, lastRow); break;
         case Qt::Key_Home: pos = 0; break;
-        case Qt::Key_End: pos = columnCount - 1; break;
+        case Qt::Key_End: pos = lastPos; break;
         case Qt::Key_PageUp: row = 0; break;
-        case Qt::Key_PageDown: row = rowCount - 1; break;
+        case Qt::Key_PageDown: row = lastRow; break;
         default: break;
     }
     const int col = grid_.VisibleColumnAt(pos);
     if (col != grid_.SelectedCol() || row != grid_.SelectedRow()) SelectAndReport(col, row);
+}
+
+void TileGridView::PressByKey(Qt::MouseButton button) {
+    // The left and right keys take the road of a press on the selected cell:
+    // the selection is reported first, even when it does not change; the
+    // middle key, like the middle button, reports the press alone.
+    if (button != Qt::MiddleButton) {
+        int pos = 0;
+        int row = 0;
+        if (!NearestBoardCell(pos, row)) return;
+        SelectAndReport(grid_.VisibleColumnAt(pos), row);
+    }
+    // As with a mouse press, the report may end the game and disable this
+    // widget; nothing here may rely on the state after it.
+    emit mouseDown(button);
 }
 
 void TileGridView::UpdateSelectedCell() {
@@ -243,6 +313,11 @@ void TileGridView::UpdateSelectedCell() {
 
 void TileGridView::focusInEvent(QFocusEvent*) {
     UpdateSelectedCell();
+    // Qt reports the board itself as focused once this returns; the
+    // selected cell's focus must come after that to be the one that counts.
+    if (QAccessible::isActive()) {
+        QMetaObject::invokeMethod(this, &TileGridView::AnnounceSelection, Qt::QueuedConnection);
+    }
 }
 
 void TileGridView::focusOutEvent(QFocusEvent*) {
@@ -253,11 +328,70 @@ void TileGridView::CellNeedsRepaint(int col, int row) {
     // Only marks the cell; Qt paints every marked cell together once the
     // current event has been handled.
     if (grid_.Contains(col, row) && grid_.ColumnVisible(col)) update(CellRect(col, row));
+    ScheduleAnnouncement();
 }
 
 void TileGridView::GridNeedsRepaint() {
     if (isEnabled() != grid_.Enabled()) setEnabled(grid_.Enabled());
     update();
+    ScheduleAnnouncement();
+}
+
+// --- assistive technology ----------------------------------------------------
+
+void TileGridView::SetCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
+    ScheduleAnnouncement();
+}
+
+int TileGridView::ReadableRows() const {
+    return covered_ ? 0 : grid_.RowTotal();
+}
+
+int TileGridView::ReadableColumns() const {
+    return covered_ ? 0 : grid_.VisibleColumnCount();
+}
+
+int TileGridView::CellIndex(int col, int row) const {
+    if (covered_ || !grid_.Contains(col, row) || !grid_.ColumnVisible(col)) return -1;
+    return row * ReadableColumns() + VisiblePosition(col);
+}
+
+void TileGridView::AnnounceSelection() {
+    if (!QAccessible::isActive()) return;
+    const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
+    if (index < 0) return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TileGridView::ScheduleAnnouncement() {
+    if (!QAccessible::isActive()) {
+        // Nobody listens; whatever was announced before is out of date.
+        announcer_.Forget();
+        return;
+    }
+    if (announcementDue_) return;
+    announcementDue_ = true;
+    // A press changes its cells one by one (a clearing hundreds of them);
+    // they are announced together once the press is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcementDue_ = false;
+            if (QAccessible::isActive()) {
+                announcer_.Announce();
+            } else {
+                announcer_.Forget();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace ui

@@ -8,10 +8,13 @@
 #include <QScreen>
 
 #include "game/Levels.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
 #include "ui/InputBox.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/MessageBox.h"
+#include "ui/OptionItemAccessible.h"
 #include "ui/Panel.h"
 #include "ui/SecondaryWindow.h"
 #include "ui/TileGridView.h"
@@ -32,6 +35,7 @@ TForm1::TForm1(QWidget* parent, platform::SeedClock* seedClock)
     setFont(WindowFont());
     BuildControls();
     BuildMenu();
+    OpenFirstMenuWithF10(*this);
     connect(&Timer1, &ClockTimer::tick, this, Handled([this] { Timer1Timer(); }));
     // The client area never changes size; the menu bar sits above it.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -63,9 +67,11 @@ void TForm1::BuildControls() {
     Panel1 = new Panel("0", counterFont, client);
     Panel1->setGeometry(8, 8, 81, 33);
     Panel1->SetCaptionColor(kBombsLeftColor);
+    Panel1->MakeCounter("Bombs left");
     Panel2 = new Panel("0", counterFont, client);
     Panel2->setGeometry(529, 8, 81, 33);
     Panel2->SetCaptionColor(kSecondsColor);
+    Panel2->MakeCounter("Seconds");
 
     Button1 = new QPushButton("New Game", client);
     Button1->setGeometry(224, 8, 81, 33);
@@ -114,6 +120,10 @@ void TForm1::BuildMenu() {
         option->setCheckable(true);
         option->setChecked(true);
     }
+    SetOptionHint(Clearing1, "Uncovering an empty cell also uncovers its empty surroundings.");
+    SetOptionHint(Mark1, "The right button also sets a question mark after the flag.");
+    SetOptionHint(Flagp1, "The left button leaves flagged cells alone.");
+    Options1->setToolTipsVisible(true);
 
     N1 = bar->addMenu("?");
     About1 = item(N1, "About", &TForm1::About1Click);
@@ -234,11 +244,20 @@ bool TForm1::ClockOn() const { return Timer1.IsOn(); }
 
 void TForm1::SetClockOn(bool on) { Timer1.SetOn(on); }
 
-void TForm1::ShowBombsLeft(int bombsLeft) { Panel1->setText(QString::number(bombsLeft)); }
+void TForm1::ShowBombsLeft(int bombsLeft) { Panel1->SetCaption(QString::number(bombsLeft)); }
 
-void TForm1::ShowSeconds(int seconds) { Panel2->setText(QString::number(seconds)); }
+void TForm1::ShowSeconds(int seconds) { Panel2->SetCaption(QString::number(seconds)); }
 
-void TForm1::ShowPauseCover(bool shown) { Panel3->setVisible(shown); }
+void TForm1::ShowPauseCover(bool shown) {
+    Panel3->setVisible(shown);
+    GridView2->SetCovered(shown);
+}
+
+void TForm1::ShowGameState(game::GameState state) {
+    const game::BoardState& b = Board();
+    const QString name = BoardName(b.RowCount, b.ColCount, b.BombCount, state);
+    if (GridView2->accessibleName() != name) GridView2->setAccessibleName(name);
+}
 
 void TForm1::ShowMessage(const std::string& text) {
     ui::ShowMessage(this, QString::fromStdString(text));

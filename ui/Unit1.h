@@ -57,6 +57,8 @@ public:
     void ShowBombsLeft(int bombsLeft) override;
     void ShowSeconds(int seconds) override;
     void ShowPauseCover(bool shown) override;
+    // Names the board for assistive technology: size, bombs and state.
+    void ShowGameState(game::GameState state) override;
     // Also the records' plain message box.
     void ShowMessage(const std::string& text) override;
     void RecordTime(const std::string& level, int seconds) override;

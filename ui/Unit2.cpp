@@ -5,6 +5,7 @@
 
 #include "platform/StrToInt.h"
 #include "ui/ErrorReport.h"
+#include "ui/KeyboardAccess.h"
 #include "ui/LabeledEdit.h"
 #include "ui/MessageBox.h"
 #include "ui/Unit1.h"
@@ -24,9 +25,11 @@ int ToInteger(const QLineEdit* edit) { return platform::StrToInt(edit->text().to
 QPushButton* MakeButton(const QString& caption, const QRect& geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
-    // Neither is the dialog's default or cancel button.
+    // Neither is the dialog's default or cancel button; Enter presses the
+    // one that has the focus.
     button->setAutoDefault(false);
     button->setDefault(false);
+    PressOnEnter(button);
     return button;
 }
 

@@ -1,4 +1,5 @@
-// The seconds clock and the "Pause" button in each state of a game.
+// The seconds clock and the "Pause" button in each state of a game, and
+// the state the game reports for each.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -203,6 +204,65 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"StartUnranked", [](game::Game& g) { g.StartUnranked(5, 5, 5); }, true},
         RoadCase{"StartUp", [](game::Game& g) { g.ChooseStartupLevel(); }, false}),
     [](const ::testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
+
+struct StateCase {
+    State entered;
+    game::GameState reported;
+};
+
+// Each state of the tables above as the game names it, both when asked and
+// as it last told the window.
+TEST(GameState, NamesEachStateAndReportsEveryChange) {
+    const StateCase cases[] = {
+        {State::Waiting, game::GameState::Waiting},
+        {State::CountingFromStart, game::GameState::Running},
+        {State::Running, game::GameState::Running},
+        {State::Paused, game::GameState::Paused},
+        {State::OverWon, game::GameState::Won},
+        {State::OverLost, game::GameState::Lost},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.entered));
+        Rig rig;
+        Enter(rig, c.entered);
+        EXPECT_EQ(rig.game.State(), c.reported);
+        ASSERT_FALSE(rig.window.states.empty());
+        EXPECT_EQ(rig.window.states.back().state, c.reported);
+    }
+}
+
+TEST(GameState, ReportedOnceForEachChangeAndWonBeforeTheWinIsAnnounced) {
+    using game::GameState;
+    for (const char* name : {"Skilled", "Unranked"}) {
+        SCOPED_TRACE(name);
+        Rig rig;
+        Arrange(rig, kThreeBombs, name);
+        rig.window.states.clear();
+        rig.RightPress(0, 0);
+        rig.game.PauseClicked();  // does nothing for an unranked game
+        rig.game.PauseClicked();
+        rig.RightPress(2, 2);
+        rig.Press(4, 3, game::MouseButton::Middle);  // repeats the flag: the last one
+
+        std::vector<GameState> shown;
+        for (const auto& s : rig.window.states) shown.push_back(s.state);
+        const bool ranked = std::string(name) != "Unranked";
+        const std::vector<GameState> want =
+            ranked ? std::vector<GameState>{GameState::Running, GameState::Paused,
+                                            GameState::Running, GameState::Won}
+                   : std::vector<GameState>{GameState::Won};
+        EXPECT_EQ(shown, want);
+        // The win is told before the table or the message can open a window.
+        const std::size_t winCall = rig.window.calls.size() - 1;
+        ASSERT_TRUE(rig.window.calls[winCall].kind == Kind::RecordTime ||
+                    rig.window.calls[winCall].kind == Kind::Message);
+        EXPECT_LE(rig.window.states.back().afterCalls, winCall);
+
+        rig.game.NewGame();
+        EXPECT_EQ(rig.window.states.back().state, GameState::Waiting);
+        EXPECT_EQ(rig.game.State(), GameState::Waiting);
+    }
+}
 
 }  // namespace
 }  // namespace gametest

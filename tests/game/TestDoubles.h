@@ -47,8 +47,17 @@ public:
     void ShowPauseCover(bool shown) override;
     void ShowMessage(const std::string& text) override;
     void RecordTime(const std::string& level, int seconds) override;
+    void ShowGameState(game::GameState state) override {
+        states.push_back({state, calls.size()});
+    }
 
     std::vector<WindowCall> calls;
+    // Each state the game reported, with how many calls had come before it.
+    struct StateShown {
+        game::GameState state;
+        std::size_t afterCalls;
+    };
+    std::vector<StateShown> states;
     // What the window shows now.
     int bombsLeftShown = 0;
     int secondsShown = 0;

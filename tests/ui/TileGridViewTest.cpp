@@ -1,6 +1,8 @@
 // The tile grid on the offscreen platform: real mouse and key events in,
 // the two reports and the drawn pixels out.
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,6 +269,78 @@ TEST_F(TileGridViewTest, KeysMoveTheSelectionWithinTheBoard) {
     }
 }
 
+struct PressKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> expected;
+};
+
+TEST_F(TileGridViewTest, PressKeysTakeTheRoadOfAPressOnTheSelectedCell) {
+    // Left and right keys report the selected cell first, even unchanged,
+    // then the press; the repeat key, like the middle button, only the press.
+    const PressKeyCase cases[] = {
+        {"space", Qt::Key_Space, Qt::NoModifier, {"select 3 4", "press left"}},
+        {"return", Qt::Key_Return, Qt::NoModifier, {"select 3 4", "press left"}},
+        {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier, {"select 3 4", "press left"}},
+        {"f", Qt::Key_F, Qt::NoModifier, {"select 3 4", "press right"}},
+        {"shift f", Qt::Key_F, Qt::ShiftModifier, {"select 3 4", "press right"}},
+        {"menu key", Qt::Key_Menu, Qt::NoModifier, {"select 3 4", "press right"}},
+        {"shift f10", Qt::Key_F10, Qt::ShiftModifier, {"select 3 4", "press right"}},
+        {"r", Qt::Key_R, Qt::NoModifier, {"press middle"}},
+        // Keys with other modifiers belong to others.
+        {"ctrl space", Qt::Key_Space, Qt::ControlModifier, {}},
+        {"alt f", Qt::Key_F, Qt::AltModifier, {}},
+        {"ctrl r", Qt::Key_R, Qt::ControlModifier, {}},
+        {"f10 alone", Qt::Key_F10, Qt::NoModifier, {}},
+        {"shift return", Qt::Key_Return, Qt::ShiftModifier, {}},
+    };
+    view->setFocus();
+    for (const PressKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.Select(3, 4);
+        log.clear();
+        QTest::keyClick(view, c.key, c.modifiers);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(grid.SelectedCol(), 3);
+        EXPECT_EQ(grid.SelectedRow(), 4);
+    }
+}
+
+TEST_F(TileGridViewTest, PressKeyOnASelectionOffTheBoardActsOnTheNearestCell) {
+    // After a larger board the selection may lie in a hidden column and a
+    // row this board lacks; the key acts where the move keys would start.
+    grid.Select(20, 15);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(log, (std::vector<std::string>{"select 8 8", "press left"}));
+    EXPECT_EQ(grid.SelectedCol(), 8);
+    EXPECT_EQ(grid.SelectedRow(), 8);
+}
+
+TEST_F(TileGridViewTest, HeldPressKeyPressesOnce) {
+    view->setFocus();
+    grid.Select(1, 2);
+    QTest::keyPress(view, Qt::Key_F);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, "f", /*autorep=*/true);
+    QApplication::sendEvent(view, &held);
+    QApplication::sendEvent(view, &held);
+    QTest::keyRelease(view, Qt::Key_F);
+    QTest::keyClick(view, Qt::Key_F);  // pressed anew
+    EXPECT_EQ(log, (std::vector<std::string>{"select 1 2", "press right", "select 1 2",
+                                             "press right"}));
+}
+
+TEST_F(TileGridViewTest, PressKeyThatEndsTheGameTakesNoMore) {
+    QObject::connect(view, &TileGridView::mouseDown, [this] { grid.SetEnabled(false); });
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_FALSE(view->isEnabled());
+    QTest::keyClick(view, Qt::Key_Space);
+    QTest::keyClick(view, Qt::Key_F);
+    EXPECT_EQ(log, (std::vector<std::string>{"select 0 0", "press left"}));
+}
+
 TEST_F(TileGridViewTest, DisabledBoardGetsNothing) {
     grid.SetEnabled(false);
     EXPECT_FALSE(view->isEnabled());
@@ -275,6 +349,8 @@ TEST_F(TileGridViewTest, DisabledBoardGetsNothing) {
         QTest::mouseClick(view, button, {}, InCell(1, 1));
     }
     QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_Space);
+    QTest::keyClick(view, Qt::Key_F);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(view->hasFocus());
     EXPECT_EQ(grid.SelectedCol(), 3);

@@ -557,6 +557,26 @@ TEST_F(UnrankedDialogTest, EnterAndEscapeNeitherConfirmNorCancel) {
     EXPECT_TRUE(answerer.Boxes().empty());
 }
 
+// Neither button is the default, but the one with the focus takes Enter, as
+// it takes Space.
+TEST_F(UnrankedDialogTest, EnterPressesTheFocusedButton) {
+    form1.Novice1->trigger();
+    const BoardSnapshot before = Snapshot(form1);
+    Open();
+    TypeAll("2", "3", "1");
+    form2.Button2->setFocus();
+    QTest::keyClick(form2.Button2, Qt::Key_Return);
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(form1.isEnabled());
+    EXPECT_EQ(Snapshot(form1), before);
+
+    Open();
+    form2.Button1->setFocus();
+    QTest::keyClick(form2.Button1, Qt::Key_Enter, Qt::KeypadModifier);
+    ExpectOutcome(Started(2, 3, 1), before, "2", "3", "1");
+    EXPECT_FALSE(form2.isVisible());
+}
+
 TEST_F(UnrankedDialogTest, TabRunsThroughTheFieldsThenTheButtons) {
     Open();
     // A window over its transient parent counts as active at once; the

@@ -40,6 +40,7 @@
 #include "platform/TRegistry.h"
 #include "records/BestTimes.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "tests/ui/TestSeedClock.h"
 #include "ui/ErrorReport.h"
 #include "ui/InputBox.h"
 #include "ui/LabeledEdit.h"
@@ -323,7 +324,8 @@ private:
                                           Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
                                           Qt::Key_Home,   Qt::Key_End,      Qt::Key_Tab,
                                           Qt::Key_Space,  Qt::Key_Return,   Qt::Key_Enter,
-                                          Qt::Key_Escape};
+                                          Qt::Key_Escape, Qt::Key_F,        Qt::Key_R,
+                                          Qt::Key_Menu};
         QWidget* window = QApplication::activeWindow();
         if (window == nullptr || !window->isVisible()) window = &form1_;
         QWidget* target = window->focusWidget();
@@ -850,16 +852,8 @@ TEST(WholeWindowMonkey, RandomUseKeepsBoardWindowsAndStoreConsistent) {
     testing_ui::PrivateStore store;
     const std::filesystem::path storeFile = platform::TRegistry::StoreFile();
     QuietRefusedEvents quiet;
-    // Reseeding reads this instead of the system clock: the boards follow
-    // from the seed.
-    class SeededClock : public platform::SeedClock {
-    public:
-        explicit SeededClock(std::uint32_t seed) : reading_(seed) {}
-        std::uint32_t Read() override { return reading_ += 7919; }
-
-    private:
-        std::uint32_t reading_;
-    } clock(seed);
+    // The boards follow from the seed.
+    testing_ui::TestSeedClock clock(seed);
     {
         ui::TForm1 form1(nullptr, &clock);
         form1.FormCreate();

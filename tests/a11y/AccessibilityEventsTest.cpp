@@ -1,0 +1,290 @@
+// What the main window tells assistive technology while a game is played
+// with the keys: every accessibility event is caught by an update handler
+// and written down, with the name of the object it concerns at that moment.
+#include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/CellCodes.h"
+#include "tests/ui/PrivateStore.h"
+#include "tests/ui/TestSeedClock.h"
+#include "ui/Panel.h"
+#include "ui/TileGridView.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+struct Seen {
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QObject* object = nullptr;
+    int child = -1;
+    std::string name;  // of the object or child, when the event came
+    // TableModelChanged
+    QAccessibleTableModelChangeEvent::ModelChangeType change = {};
+    int firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
+    QVariant value;  // ValueChanged
+};
+
+std::vector<Seen>* recording = nullptr;
+
+void Record(QAccessibleEvent* event) {
+    if (recording == nullptr) return;
+    Seen seen;
+    seen.type = event->type();
+    seen.object = event->object();
+    seen.child = event->child();
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        seen.name = iface->text(QAccessible::Name).toStdString();
+    }
+    if (event->type() == QAccessible::TableModelChanged) {
+        auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+        seen.change = change->modelChangeType();
+        seen.firstRow = change->firstRow();
+        seen.lastRow = change->lastRow();
+        seen.firstColumn = change->firstColumn();
+        seen.lastColumn = change->lastColumn();
+    }
+    if (event->type() == QAccessible::ValueChanged) {
+        seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    }
+    recording->push_back(seen);
+}
+
+struct Cell {
+    int col;
+    int row;
+};
+
+class AccessibilityEventsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QAccessible::isActive()) << "no accessibility bus: run under with_a11y_bus.sh";
+        form1.FormCreate();
+        form1.show();
+        form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+        form1.Novice1->trigger();
+        form1.GridView2->setFocus();
+        ASSERT_TRUE(form1.GridView2->hasFocus());
+        QCoreApplication::processEvents();
+        recording = &events;
+        QAccessible::installUpdateHandler(Record);
+    }
+
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        recording = nullptr;
+    }
+
+    // A key on the board, then the turn of the event loop that follows it.
+    void Key(Qt::Key key) {
+        QTest::keyClick(form1.GridView2, key);
+        QCoreApplication::processEvents();
+    }
+
+    void GoTo(Cell c) {
+        Key(Qt::Key_Home);
+        Key(Qt::Key_PageUp);
+        for (int i = 0; i < c.col; ++i) Key(Qt::Key_Right);
+        for (int i = 0; i < c.row; ++i) Key(Qt::Key_Down);
+        ASSERT_EQ(Board().SelCol, c.col);
+        ASSERT_EQ(Board().SelRow, c.row);
+        events.clear();
+    }
+
+    game::BoardState& Board() { return form1.Board(); }
+    int Answer(Cell c) { return Board().GridView1.CellValue(c.col, c.row); }
+    int Index(Cell c) { return c.row * Board().ColCount + c.col; }
+
+    std::vector<Cell> CellsWhere(bool (*fits)(int answer)) {
+        std::vector<Cell> found;
+        for (int c = 0; c < Board().ColCount; ++c) {
+            for (int r = 0; r < Board().RowCount; ++r) {
+                if (fits(Answer({c, r}))) found.push_back({c, r});
+            }
+        }
+        return found;
+    }
+
+    std::vector<int> Tiles() {
+        std::vector<int> tiles;
+        for (int r = 0; r < Board().RowCount; ++r) {
+            for (int c = 0; c < Board().ColCount; ++c) tiles.push_back(Board().GridView2.CellValue(c, r));
+        }
+        return tiles;
+    }
+
+    std::vector<Seen> Only(QAccessible::Event type) {
+        std::vector<Seen> found;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(found),
+                     [type](const Seen& s) { return s.type == type; });
+        return found;
+    }
+
+    testing_ui::PrivateStore store;  // outlives the window
+    testing_ui::TestSeedClock clock{20240703};
+    ui::TForm1 form1{nullptr, &clock};
+    std::vector<Seen> events;
+};
+
+TEST_F(AccessibilityEventsTest, MovingTheSelectionFocusesTheNewCell) {
+    GoTo({2, 3});
+    Key(Qt::Key_Right);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, QAccessible::Selection);
+    EXPECT_EQ(events[1].type, QAccessible::Focus);
+    for (const Seen& s : events) {
+        EXPECT_EQ(s.object, form1.GridView2);
+        EXPECT_EQ(s.child, Index({3, 3}));
+        EXPECT_EQ(s.name, "covered");
+    }
+    // A key that cannot move (the board's edge) says nothing.
+    events.clear();
+    Key(Qt::Key_PageUp);
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(events.size(), 2u);  // the first one moved
+}
+
+TEST_F(AccessibilityEventsTest, FocusComingToTheBoardEndsOnItsSelectedCell) {
+    GoTo({4, 1});
+    form1.Button1->setFocus();
+    events.clear();
+    form1.GridView2->setFocus();
+    QCoreApplication::processEvents();
+    const std::vector<Seen> focus = Only(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().object, form1.GridView2);
+    EXPECT_EQ(focus.back().child, Index({4, 1}));
+}
+
+TEST_F(AccessibilityEventsTest, APressThatChangesOneCellRenamesThatCell) {
+    const std::vector<Cell> numbered = CellsWhere([](int a) { return a >= 1 && a <= 8; });
+    const std::vector<Cell> bombs = CellsWhere([](int a) { return a == game::AnswerBomb; });
+    ASSERT_FALSE(numbered.empty());
+
+    GoTo(bombs[0]);
+    Key(Qt::Key_F);
+    // The game starts, the cell shows its flag, the counter its new value.
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, QAccessible::NameChanged);
+    EXPECT_EQ(events[0].object, form1.GridView2);
+    EXPECT_EQ(events[0].child, -1);
+    EXPECT_EQ(events[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
+    EXPECT_EQ(events[1].type, QAccessible::ValueChanged);
+    EXPECT_EQ(events[1].object, form1.Panel1);
+    EXPECT_EQ(events[1].value, QVariant(9));
+    EXPECT_EQ(events[2].type, QAccessible::NameChanged);
+    EXPECT_EQ(events[2].child, Index(bombs[0]));
+    EXPECT_EQ(events[2].name, "flag");
+
+    const Cell cell = numbered.front();
+    GoTo(cell);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, QAccessible::NameChanged);
+    EXPECT_EQ(events[0].child, Index(cell));
+    EXPECT_EQ(events[0].name, std::to_string(Answer(cell)));
+
+    // A press that changes nothing says nothing.
+    events.clear();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_F);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
+    const std::vector<Cell> empty = CellsWhere([](int a) { return a == 0; });
+    ASSERT_FALSE(empty.empty());
+    const Cell cell = empty.front();
+    GoTo(cell);
+    const std::vector<int> before = Tiles();
+    Key(Qt::Key_Space);
+    const std::vector<int> after = Tiles();
+
+    // Where the clearing reached, row by row and column by column.
+    int changed = 0, firstRow = 9, lastRow = -1, firstCol = 9, lastCol = -1;
+    for (int i = 0; i < static_cast<int>(after.size()); ++i) {
+        if (after[i] == before[i]) continue;
+        ++changed;
+        firstRow = std::min(firstRow, i / 9);
+        lastRow = std::max(lastRow, i / 9);
+        firstCol = std::min(firstCol, i % 9);
+        lastCol = std::max(lastCol, i % 9);
+    }
+    ASSERT_GE(changed, 4);  // an empty cell and at least three neighbours
+
+    // The start of the game, the area, and the pressed cell's new name.
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
+    const Seen& area = events[1];
+    EXPECT_EQ(area.type, QAccessible::TableModelChanged);
+    EXPECT_EQ(area.object, form1.GridView2);
+    EXPECT_EQ(area.change, QAccessibleTableModelChangeEvent::DataChanged);
+    EXPECT_EQ(area.firstRow, firstRow);
+    EXPECT_EQ(area.lastRow, lastRow);
+    EXPECT_EQ(area.firstColumn, firstCol);
+    EXPECT_EQ(area.lastColumn, lastCol);
+    EXPECT_EQ(events[2].type, QAccessible::NameChanged);
+    EXPECT_EQ(events[2].child, Index(cell));
+    EXPECT_EQ(events[2].name, "empty");
+}
+
+TEST_F(AccessibilityEventsTest, ALossShowsTheBombsAsOneChangeAndRenamesTheBoard) {
+    const std::vector<Cell> bombs = CellsWhere([](int a) { return a == game::AnswerBomb; });
+    GoTo(bombs[3]);
+    Key(Qt::Key_Return);
+    const std::vector<Seen> names = Only(QAccessible::NameChanged);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
+    EXPECT_EQ(names[1].name, "Board: 9 rows, 9 columns, 10 bombs, lost");
+    EXPECT_EQ(names[2].child, Index(bombs[3]));
+    EXPECT_EQ(names[2].name, "bomb");
+    const std::vector<Seen> areas = Only(QAccessible::TableModelChanged);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].change, QAccessibleTableModelChangeEvent::DataChanged);
+}
+
+TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) {
+    GoTo({0, 0});
+    Key(Qt::Key_F);
+    events.clear();
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    std::vector<Seen> resets = Only(QAccessible::TableModelChanged);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
+    EXPECT_EQ(Only(QAccessible::NameChanged).back().name,
+              "Board: 9 rows, 9 columns, 10 bombs, paused");
+
+    events.clear();
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    resets = Only(QAccessible::TableModelChanged);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form1.GridView2);
+    EXPECT_EQ(board->childCount(), 81);
+    EXPECT_EQ(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "flag");
+}
+
+TEST_F(AccessibilityEventsTest, TheSecondsCounterAnnouncesEachTick) {
+    GoTo({0, 0});
+    Key(Qt::Key_F);
+    events.clear();
+    emit form1.Timer1.tick();
+    emit form1.Timer1.tick();
+    const std::vector<Seen> values = Only(QAccessible::ValueChanged);
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].object, form1.Panel2);
+    EXPECT_EQ(values[0].name, "Seconds");
+    EXPECT_EQ(values[0].value, QVariant(1));
+    EXPECT_EQ(values[1].value, QVariant(2));
+}
+
+}  // namespace

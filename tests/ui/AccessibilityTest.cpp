@@ -1,0 +1,288 @@
+// The windows as assistive technology reads them, through QAccessible: the
+// board as a table of named cells, its name with the game's state, the
+// counters with their values, the pause cover only while it shows, and the
+// other windows' texts as they read on screen.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/CellCodes.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/CreditLine.h"
+#include "ui/LabeledEdit.h"
+#include "ui/Panel.h"
+#include "ui/TileGridView.h"
+#include "ui/Unit3.h"
+
+namespace {
+
+using testing_ui::MainWindowFixture;
+
+QAccessibleInterface* Iface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+std::string Name(QAccessibleInterface* iface) {
+    return iface != nullptr ? iface->text(QAccessible::Name).toStdString() : "(none)";
+}
+
+// The names of an interface's children, in their order, with roles
+// narrowed to `role` unless it is NoRole.
+std::vector<std::string> ChildNames(QAccessibleInterface* iface,
+                                    QAccessible::Role role = QAccessible::NoRole) {
+    std::vector<std::string> names;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (role == QAccessible::NoRole || child->role() == role) names.push_back(Name(child));
+    }
+    return names;
+}
+
+class AccessibilityTest : public MainWindowFixture {
+protected:
+    QAccessibleInterface* Board() { return Iface(form1.GridView2); }
+    QAccessibleTableInterface* Table() { return Board()->tableInterface(); }
+    game::BoardState& State() { return form1.Board(); }
+
+    // The bombs, or the safe cells, of the board on show.
+    std::vector<QPoint> Cells(bool bombs) {
+        std::vector<QPoint> found;
+        for (int c = 0; c < State().ColCount; ++c) {
+            for (int r = 0; r < State().RowCount; ++r) {
+                if ((State().GridView1.CellValue(c, r) == game::AnswerBomb) == bombs) {
+                    found.push_back({c, r});
+                }
+            }
+        }
+        return found;
+    }
+
+    void Press(Qt::MouseButton button, QPoint cell) {
+        QTest::mouseClick(form1.GridView2, button, {},
+                          form1.GridView2->CellRect(cell.x(), cell.y()).center());
+    }
+
+    std::string BoardName() { return Name(Board()); }
+};
+
+TEST_F(AccessibilityTest, BoardIsATableOfItsRowsAndVisibleColumns) {
+    form1.Novice1->trigger();
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Board()->role(), QAccessible::Table);
+    EXPECT_EQ(Table()->rowCount(), 9);
+    EXPECT_EQ(Table()->columnCount(), 9);
+    EXPECT_EQ(Board()->childCount(), 81);
+
+    QAccessibleInterface* cell = Table()->cellAt(4, 7);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 4);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 7);
+    EXPECT_EQ(cell->parent(), Board());
+    // A cell keeps its identity, found by index, by position or by place.
+    EXPECT_EQ(Board()->indexOfChild(cell), 4 * 9 + 7);
+    EXPECT_EQ(Board()->child(4 * 9 + 7), cell);
+    const QRect onScreen = cell->rect();
+    EXPECT_EQ(onScreen.size(), QSize(20, 17));
+    EXPECT_EQ(Board()->childAt(onScreen.center().x(), onScreen.center().y()), cell);
+    EXPECT_EQ(Table()->cellAt(9, 0), nullptr);
+    EXPECT_EQ(Table()->cellAt(0, 9), nullptr);
+
+    // A new board of another shape: the table follows it.
+    form1.GameCore().StartUnranked(2, 3, 1);
+    EXPECT_EQ(Table()->rowCount(), 2);
+    EXPECT_EQ(Table()->columnCount(), 3);
+    EXPECT_EQ(Board()->childCount(), 6);
+    EXPECT_EQ(Table()->cellAt(2, 0), nullptr);
+    ASSERT_NE(Table()->cellAt(1, 2), nullptr);
+    EXPECT_EQ(Board()->indexOfChild(Table()->cellAt(1, 2)), 5);
+}
+
+TEST_F(AccessibilityTest, CellNamesSayWhatTheTileShows) {
+    form1.Skilled1->trigger();  // 16 columns, one per code in row 0
+    const std::vector<std::string> names = {
+        "covered", "empty", "1", "2", "3", "4", "5", "6", "7", "8",
+        "flagged bomb", "flag", "question mark", "bomb"};
+    ASSERT_EQ(names.size(), static_cast<size_t>(game::TileCodeCount));
+    for (int code = 0; code < game::TileCodeCount; ++code) {
+        State().GridView2.SetCellValue(code, 0, code);
+    }
+    for (int code = 0; code < game::TileCodeCount; ++code) {
+        EXPECT_EQ(Name(Table()->cellAt(0, code)), names[code]) << "code " << code;
+    }
+}
+
+TEST_F(AccessibilityTest, HiddenColumnsAreNotCells) {
+    form1.Novice1->trigger();
+    State().GridView2.SetColumnVisible(2, false);
+    State().GridView2.SetCellValue(3, 1, game::TileFlag);
+    EXPECT_EQ(Table()->columnCount(), 8);
+    // Column 3 of the grid is the third visible one.
+    EXPECT_EQ(Name(Table()->cellAt(1, 2)), "flag");
+}
+
+TEST_F(AccessibilityTest, TheSelectedCellIsTheFocusedOne) {
+    form1.Novice1->trigger();
+    form1.GridView2->setFocus();
+    ASSERT_TRUE(form1.GridView2->hasFocus());
+    QTest::keyClick(form1.GridView2, Qt::Key_Home);
+    QTest::keyClick(form1.GridView2, Qt::Key_PageUp);
+    QTest::keyClick(form1.GridView2, Qt::Key_Right);
+    QTest::keyClick(form1.GridView2, Qt::Key_Down);
+
+    QAccessibleInterface* current = Table()->cellAt(1, 1);
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_TRUE(current->state().focused);
+    EXPECT_TRUE(current->tableCellInterface()->isSelected());
+    EXPECT_FALSE(Table()->cellAt(0, 0)->state().selected);
+    EXPECT_FALSE(Table()->cellAt(0, 0)->state().focused);
+    EXPECT_EQ(Board()->focusChild(), current);
+    EXPECT_EQ(Table()->selectedCells(), QList<QAccessibleInterface*>{current});
+
+    // Without the keyboard focus the cell stays selected but not focused.
+    form1.Button1->setFocus();
+    EXPECT_TRUE(current->state().selected);
+    EXPECT_FALSE(current->state().focused);
+    EXPECT_EQ(Board()->focusChild(), nullptr);
+}
+
+TEST_F(AccessibilityTest, BoardNameTellsSizeBombsAndState) {
+    form1.Novice1->trigger();
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, not started");
+    Press(Qt::RightButton, Cells(true)[0]);
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, running");
+
+    // Paused, the board is hidden from readers as from eyes.
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, paused");
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_EQ(Board()->childCount(), 0);
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, running");
+    EXPECT_EQ(Board()->childCount(), 81);
+
+    Press(Qt::LeftButton, Cells(true)[1]);  // the first carries a flag
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, lost");
+    QTest::mouseClick(form1.Button1, Qt::LeftButton);
+    EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, not started");
+
+    // The smallest board, counted in the singular, running from its start.
+    form1.GameCore().StartUnranked(1, 2, 1);
+    EXPECT_EQ(BoardName(), "Board: 1 row, 2 columns, 1 bomb, running");
+    Press(Qt::RightButton, Cells(true)[0]);
+    EXPECT_EQ(BoardName(), "Board: 1 row, 2 columns, 1 bomb, won");
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+}
+
+TEST_F(AccessibilityTest, CountersAreNamedAndValuedByWhatTheyShow) {
+    form1.Novice1->trigger();
+    QAccessibleInterface* bombsLeft = Iface(form1.Panel1);
+    QAccessibleInterface* seconds = Iface(form1.Panel2);
+    EXPECT_EQ(Name(bombsLeft), "Bombs left");
+    EXPECT_EQ(Name(seconds), "Seconds");
+    ASSERT_NE(bombsLeft->valueInterface(), nullptr);
+    ASSERT_NE(seconds->valueInterface(), nullptr);
+    EXPECT_EQ(bombsLeft->text(QAccessible::Value), "10");
+    EXPECT_EQ(bombsLeft->valueInterface()->currentValue(), QVariant(10));
+    EXPECT_EQ(seconds->valueInterface()->currentValue(), QVariant(0));
+
+    // Eleven flags on safe cells: the counter and its value go below zero.
+    int flags = 0;
+    for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+            if (flags < 11 && State().GridView1.CellValue(c, r) != game::AnswerBomb) {
+                Press(Qt::RightButton, {c, r});
+                ++flags;
+            }
+        }
+    }
+    ASSERT_EQ(form1.Panel1->text(), "-1");
+    EXPECT_EQ(bombsLeft->text(QAccessible::Value), "-1");
+    EXPECT_EQ(bombsLeft->valueInterface()->currentValue(), QVariant(-1));
+    form1.Timer1Timer();
+    EXPECT_EQ(seconds->valueInterface()->currentValue(), QVariant(1));
+    EXPECT_EQ(Name(bombsLeft), "Bombs left");  // the name never takes the number
+}
+
+TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
+    form1.Novice1->trigger();
+    QAccessibleInterface* client = Iface(form1.centralWidget());
+    const std::vector<std::string> labels = {"Bombs left", "Seconds"};
+    const std::vector<std::string> withCover = {"Bombs left", "Seconds", "Pause"};
+    EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
+    Press(Qt::LeftButton, Cells(false)[0]);
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    ASSERT_TRUE(form1.Panel3->isVisible());
+    EXPECT_EQ(ChildNames(client, QAccessible::StaticText), withCover);
+    EXPECT_EQ(client->indexOfChild(Iface(form1.Panel3)), 5);
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
+    EXPECT_EQ(client->indexOfChild(Iface(form1.Panel3)), -1);
+    // Everything else is there, in the order of the window.
+    EXPECT_EQ(ChildNames(client),
+              (std::vector<std::string>{BoardName(), "Bombs left", "Seconds", "New Game", "Pause"}));
+}
+
+TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabels) {
+    for (ui::LabeledEdit* edit : {form2.LabeledEdit1, form2.LabeledEdit2, form2.LabeledEdit3}) {
+        EXPECT_EQ(Name(Iface(edit)), edit->EditLabel()->text().toStdString());
+    }
+    EXPECT_EQ(Name(Iface(form2.LabeledEdit3)), "Bombs (rows*lines>bombs):");
+    EXPECT_EQ(Name(Iface(form2.Button1)), "OK");
+    EXPECT_EQ(Name(Iface(form2.Button2)), "Cancel");
+}
+
+TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
+    ui::TForm3 form3(&form1);
+    form3.LoadTable("Novice");
+    std::vector<std::string> stats = {"Novice"};
+    for (int place = 1; place <= 5; ++place) {
+        stats.insert(stats.end(), {"Platz " + std::to_string(place) + ":", "Anonymous", "9999"});
+    }
+    EXPECT_EQ(ChildNames(Iface(&form3)), stats);
+
+    QAccessibleInterface* about = Iface(&form4);
+    EXPECT_EQ(ChildNames(about),
+              (std::vector<std::string>{"Tarnhollow", "Made by Korvane-Hub",
+                                        "Idea Korvane-Hub Puzzle Desk", "Icon Korvane-Hub Art Desk",
+                                        "\u00A9 Korvane-Hub \u00B7 korvane-hub.example"}));
+    for (int i = 0; i < about->childCount(); ++i) {
+        EXPECT_EQ(about->child(i)->role(), QAccessible::StaticText) << Name(about->child(i));
+    }
+}
+
+TEST_F(AccessibilityTest, OptionsExplainThemselvesInOneLine) {
+    EXPECT_TRUE(form1.Options1->toolTipsVisible());
+    QAccessibleInterface* menu = Iface(form1.Options1);
+    ASSERT_EQ(menu->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAction* option = form1.Options1->actions().at(i);
+        QAccessibleInterface* item = menu->child(i);
+        SCOPED_TRACE(option->text().toStdString());
+        EXPECT_EQ(item->object(), option);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), option->text());
+        EXPECT_FALSE(option->toolTip().isEmpty());
+        EXPECT_NE(option->toolTip(), option->text());
+        EXPECT_FALSE(option->toolTip().contains('\n'));
+        EXPECT_EQ(item->text(QAccessible::Description), option->toolTip());
+        EXPECT_EQ(item->parent(), menu);
+        EXPECT_EQ(menu->indexOfChild(item), i);
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_TRUE(item->state().checked);
+    }
+    // Toggled by assistive technology, an option flips as by a click.
+    QAccessibleInterface* mark = menu->child(1);
+    mark->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(form1.Mark1->isChecked());
+    EXPECT_FALSE(State().MarkOn);
+    EXPECT_FALSE(mark->state().checked);
+}
+
+}  // namespace
