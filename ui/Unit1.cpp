@@ -54,6 +54,9 @@ void TForm1::BuildControls() {
     // The window starts with the focus on its bare client area, which no key
     // acts on: the board shows no focus until a press or Tab gives it one.
     client->setFocus();
+    // What a screen reader says first, since the focus starts here.
+    client->setAccessibleName(kProgramTitle);
+    client->setAccessibleDescription("Tab moves to the board");
 
     // Back to front: where two overlap, the later one lies in front.
     GridView2 = new TileGridView(Board().GridView2, client);

@@ -27,6 +27,9 @@ depends=$(field Depends)
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
     [[ ", $depends," == *", $lib ("* ]] || fail "Depends lacks $lib: $depends"
 done
+# The window-system plugins, which no shared library of the program names.
+[[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins: $depends"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 [ "$(field Description | sed -n 2p | cut -c1-12)" = " Tarnhollow " ] || fail "no long description"
 
 # Exactly these files, owned by root, the program alone executable.

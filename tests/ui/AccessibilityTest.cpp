@@ -257,6 +257,13 @@ TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
     }
 }
 
+TEST_F(AccessibilityTest, WhereTheFocusStartsSaysWhoItIsAndWhereTheBoardIs) {
+    QAccessibleInterface* client = Iface(form1.centralWidget());
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->text(QAccessible::Name), "[KH]-Tarnhollow");
+    EXPECT_EQ(client->text(QAccessible::Description), "Tab moves to the board");
+}
+
 TEST_F(AccessibilityTest, OptionsExplainThemselvesInOneLine) {
     EXPECT_TRUE(form1.Options1->toolTipsVisible());
     QAccessibleInterface* menu = Iface(form1.Options1);
