@@ -7,14 +7,14 @@
 namespace ui {
 
 SecondaryWindow::SecondaryWindow(QWidget* mainWindow, FrameKind kind, QSize clientSize)
-    : QWidget(nullptr), mainWindow_(mainWindow) {
+    : QWidget(nullptr), mainWindow_(mainWindow), kind_(kind) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(WindowFont());
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
     setFixedSize(clientSize);
-    SetFixedFrame(*this, kind);
-    if (mainWindow_ != nullptr) SetTransientFor(*this, *mainWindow_);
+    // The native window is made at the first showing, not at start-up.
+    SetFrameFlags(*this, kind);
 }
 
 QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
@@ -23,8 +23,18 @@ QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
 }
 
 void SecondaryWindow::ShowOverMainWindow() {
+    show();
+    raise();
+    // A Wayland compositor decides on its own which window is active.
+    if (WindowsHavePositions()) activateWindow();
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event) {
+    // The window exists natively now and is not mapped yet.
     if (!placed_ && mainWindow_ != nullptr) {
         placed_ = true;
+        WriteFrameHints(*this, kind_);
+        SetTransientFor(*this, *mainWindow_);
         if (WindowsHavePositions()) {
             // The window manager tells the frame it will draw; where it does
             // not, the main window's frame is the best guess.
@@ -34,10 +44,7 @@ void SecondaryWindow::ShowOverMainWindow() {
             MoveFrameTo(*this, CentredOver(mainWindow_->frameGeometry(), outer), margins);
         }
     }
-    show();
-    raise();
-    // A Wayland compositor decides on its own which window is active.
-    if (WindowsHavePositions()) activateWindow();
+    QWidget::showEvent(event);
 }
 
 }  // namespace ui

@@ -18,15 +18,19 @@ public:
     // `clientSize`, with a frame of `kind`.
     SecondaryWindow(QWidget* mainWindow, FrameKind kind, QSize clientSize);
 
-    // Shows the window (placing it first, at its first showing) and brings
-    // it to the front.
+    // Shows the window and brings it to the front.
     void ShowOverMainWindow();
 
     // Where the first showing puts a window of outer `size` over `mainFrame`.
     static QPoint CentredOver(const QRect& mainFrame, const QSize& size);
 
+protected:
+    // The first showing sets up the frame and the place.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* mainWindow_;
+    FrameKind kind_;
     bool placed_ = false;
 };
 

@@ -40,7 +40,7 @@ TForm1::TForm1(QWidget* parent, platform::SeedClock* seedClock)
     // The client area never changes size; the menu bar sits above it.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     // A fixed frame: system menu, minimise and close, no maximise.
-    SetFixedFrame(*this, FrameKind::Main);
+    SetFrameFlags(*this, FrameKind::Main);
 }
 
 TForm1::~TForm1() = default;
@@ -218,6 +218,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The window exists natively now and is not mapped yet: the window
+        // manager reads the hints when it maps it, and estimates the frame
+        // from them.
+        WriteFrameHints(*this, FrameKind::Main);
         PlaceAtFirstShow();
     }
     QMainWindow::showEvent(event);

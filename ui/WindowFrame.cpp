@@ -83,7 +83,7 @@ MotifHints MotifHintsFor(FrameKind kind) {
     return {};
 }
 
-void SetFixedFrame(QWidget& window, FrameKind kind) {
+void SetFrameFlags(QWidget& window, FrameKind kind) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (kind) {
         case FrameKind::Main:
@@ -98,7 +98,9 @@ void SetFixedFrame(QWidget& window, FrameKind kind) {
             break;
     }
     window.setWindowFlags(flags);
+}
 
+void WriteFrameHints(QWidget& window, FrameKind kind) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return;
     // Qt's own Motif hints still offer resizing and maximising a window whose

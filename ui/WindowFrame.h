@@ -18,10 +18,13 @@ enum class FrameKind {
     Bare,       // a title and no buttons at all
 };
 
-// Sets the window flags of a top-level window of fixed size and, on X11, the
-// Motif hints derived from them; the window is created natively on the way.
-// The size must be fixed before.
-void SetFixedFrame(QWidget& window, FrameKind kind);
+// Sets the window flags of a top-level window of fixed size.
+void SetFrameFlags(QWidget& window, FrameKind kind);
+
+// On X11, writes the Motif hints that say what the frame of `kind` offers.
+// For a window that exists natively and is not shown yet: from its first
+// showing event, so that no window is created before it is needed.
+void WriteFrameHints(QWidget& window, FrameKind kind);
 
 // The Motif hints for `kind`: flags, functions, decorations.
 struct MotifHints {
@@ -33,6 +36,7 @@ MotifHints MotifHintsFor(FrameKind kind);
 
 // Keeps `window` above `mainWindow` wherever the window manager stacks it,
 // without making it a child that is disabled along with the main window.
+// Both windows are created natively on the way.
 void SetTransientFor(QWidget& window, QWidget& mainWindow);
 
 // The frame the window manager will put around `window`, asked of it before
