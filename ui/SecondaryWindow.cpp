@@ -25,14 +25,13 @@ QPoint SecondaryWindow::CentredOver(const QRect& mainFrame, const QSize& size) {
 void SecondaryWindow::ShowOverMainWindow() {
     show();
     raise();
-    // A Wayland compositor decides on its own which window is active.
-    if (WindowsHavePositions()) activateWindow();
+    activateWindow();
 }
 
 void SecondaryWindow::showEvent(QShowEvent* event) {
     // The window exists natively now and is not mapped yet.
-    if (!placed_ && mainWindow_ != nullptr) {
-        placed_ = true;
+    if (!shownOnce_ && mainWindow_ != nullptr) {
+        shownOnce_ = true;
         WriteFrameHints(*this, kind_);
         SetTransientFor(*this, *mainWindow_);
         if (WindowsHavePositions()) {

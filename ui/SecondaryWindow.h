@@ -31,7 +31,7 @@ protected:
 private:
     QWidget* mainWindow_;
     FrameKind kind_;
-    bool placed_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -44,10 +45,34 @@ ReplyPtr<Reply> Owned(Reply* reply) {
     return ReplyPtr<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    const auto reply = Owned(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms this file uses, interned once: all requests go out before the
+// first reply is awaited, so it costs one round trip to the X server.
+struct Atoms {
+    xcb_atom_t motifHints;
+    xcb_atom_t frameExtents;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t supportingWmCheck;
+    xcb_atom_t supported;
+};
+
+const Atoms& AtomsOf(xcb_connection_t* c) {
+    static const Atoms atoms = [c] {
+        const char* const names[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                                     "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_SUPPORTED"};
+        constexpr std::size_t kCount = std::size(names);
+        xcb_intern_atom_cookie_t cookies[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        }
+        xcb_atom_t found[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const auto reply = Owned(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return Atoms{found[0], found[1], found[2], found[3], found[4]};
+    }();
+    return atoms;
 }
 
 // The 32-bit items of a property, empty when it is missing.
@@ -107,7 +132,7 @@ void WriteFrameHints(QWidget& window, FrameKind kind) {
     // size is fixed; these say exactly what the frame may offer.
     const MotifHints hints = MotifHintsFor(kind);
     const uint32_t value[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
-    const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = AtomsOf(c).motifHints;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, NativeWindow(window), motif, motif, 32, 5, value);
     xcb_flush(c);
 }
@@ -121,11 +146,11 @@ void SetTransientFor(QWidget& window, QWidget& mainWindow) {
 std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return std::nullopt;
+    const Atoms& atoms = AtomsOf(c);
     const xcb_window_t native = NativeWindow(window);
     const xcb_window_t root = RootOf(c, native);
-    const xcb_atom_t extentsAtom = Atom(c, "_NET_FRAME_EXTENTS");
     auto extents = [&]() -> std::optional<QMargins> {
-        const std::vector<uint32_t> e = Property(c, native, extentsAtom, XCB_ATOM_CARDINAL);
+        const std::vector<uint32_t> e = Property(c, native, atoms.frameExtents, XCB_ATOM_CARDINAL);
         if (e.size() != 4) return std::nullopt;
         return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
                         static_cast<int>(e[3]));
@@ -133,11 +158,9 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     if (const auto known = extents()) return known;
 
     // No window manager: no frame.
-    if (Property(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty()) {
-        return QMargins();
-    }
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<uint32_t> supported = Property(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    if (Property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW).empty()) return QMargins();
+    const xcb_atom_t request = atoms.requestFrameExtents;
+    const std::vector<uint32_t> supported = Property(c, root, atoms.supported, XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), request) == supported.end()) return std::nullopt;
 
     xcb_client_message_event_t event{};

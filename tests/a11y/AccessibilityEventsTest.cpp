@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/CellCodes.h"
+#include "tests/support/BoardKeys.h"
 #include "tests/ui/PrivateStore.h"
 #include "tests/ui/TestSeedClock.h"
 #include "ui/Panel.h"
@@ -89,10 +90,7 @@ protected:
     }
 
     void GoTo(Cell c) {
-        Key(Qt::Key_Home);
-        Key(Qt::Key_PageUp);
-        for (int i = 0; i < c.col; ++i) Key(Qt::Key_Right);
-        for (int i = 0; i < c.row; ++i) Key(Qt::Key_Down);
+        for (Qt::Key key : testing_support::KeysToCell(c.col, c.row)) Key(key);
         ASSERT_EQ(Board().SelCol, c.col);
         ASSERT_EQ(Board().SelRow, c.row);
         events.clear();

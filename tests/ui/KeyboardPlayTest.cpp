@@ -13,6 +13,7 @@
 
 #include "game/CellCodes.h"
 #include "game/GameState.h"
+#include "tests/support/BoardKeys.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"
 #include "tests/ui/TestSeedClock.h"
@@ -81,12 +82,8 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), form1.GridView2);
     }
 
-    // Home and Page Up to the top-left cell, then the arrow keys.
     void GoTo(Cell c) {
-        Key(Qt::Key_Home);
-        Key(Qt::Key_PageUp);
-        for (int i = 0; i < c.col; ++i) Key(Qt::Key_Right);
-        for (int i = 0; i < c.row; ++i) Key(Qt::Key_Down);
+        for (Qt::Key key : testing_support::KeysToCell(c.col, c.row)) Key(key);
         ASSERT_EQ(Board().SelCol, c.col);
         ASSERT_EQ(Board().SelRow, c.row);
     }
