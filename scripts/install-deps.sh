@@ -15,6 +15,10 @@ packages=(
   appstream man-db dpkg-dev file lintian
   # the accessibility bus and a reader of it, for the accessibility tests
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # the screen reader players use, speaking into a silent sound device
+  orca speech-dispatcher espeak-ng
+  # the GNOME and KDE compositors, on X11 and on Wayland
+  mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland pipewire wireplumber
 )
 
 missing=()
@@ -29,5 +33,7 @@ echo "Installing missing packages: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another installer on the machine may hold the package lock for a while.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" "${apt[@]}" update -qq
+"${sudo_cmd[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
