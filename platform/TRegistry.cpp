@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "platform/Error.h"
+#include "platform/StoreCause.h"
+#include "platform/StoreCheck.h"
+#include "platform/StoreFold.h"
+#include "platform/StoreSchema.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
 
 std::optional<std::filesystem::path>& StoreFileOverride() {
     static std::optional<std::filesystem::path> file;
@@ -32,7 +35,8 @@ std::optional<std::filesystem::path>& StoreFileOverride() {
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        if (rc_ != SQLITE_OK) {
             sqlite3_finalize(stmt_);
             stmt_ = nullptr;
         }
@@ -42,6 +46,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     bool Ok() const { return stmt_ != nullptr; }
+    // Why the statement could not be prepared.
+    int PrepareRc() const { return rc_; }
     sqlite3_stmt* get() const { return stmt_; }
 
     void BindText(int index, std::string_view text) {
@@ -69,6 +75,7 @@ public:
 
 private:
     sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
 };
 
 bool IsBusy(int rc) {
@@ -79,18 +86,18 @@ bool IsBusy(int rc) {
 // Runs `sql`, retrying while another program holds the store. SQLite's own
 // busy handler covers most waits, but a few steps (changing the journal mode,
 // a transaction that would deadlock) report busy at once.
-bool ExecPatiently(sqlite3* db, const char* sql) {
+int ExecPatiently(sqlite3* db, const char* sql) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
     for (;;) {
         const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) return true;
-        if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return false;
+        if (rc == SQLITE_OK) return rc;
+        if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return rc;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 
 // Creates each missing folder of `dir` with mode 0700: the store holds
-// nothing that other users need to see.
+// nothing that other users need to see. On failure, errno tells why.
 bool MakeFolders(const std::filesystem::path& dir) {
     if (dir.empty()) return true;
     std::filesystem::path sofar;
@@ -99,7 +106,12 @@ bool MakeFolders(const std::filesystem::path& dir) {
         if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     struct stat info {};
-    return ::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(dir.c_str(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
 }
 
 // A key path split at "\" into names. The leading "\" (from the root) and a
@@ -124,42 +136,41 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + '\\' + name;
 }
 
+std::string KindCause(const std::string& name, const char* wanted) {
+    return "the stored value '" + name + "' is not " + wanted;
+}
+
 // The stored letter case of a key path, or nothing when it does not exist.
-// Raises nothing: a failed read counts as "not there".
-std::optional<std::string> FindKey(sqlite3* db, const std::string& path, bool* failed) {
+// Raises nothing: a failed read counts as "not there", with `*failedRc` set
+// to SQLite's code.
+std::optional<std::string> FindKey(sqlite3* db, const std::string& path, int* failedRc) {
     Statement find(db, "SELECT path FROM reg_key WHERE path = ?1");
     if (!find.Ok()) {
-        *failed = true;
+        *failedRc = find.PrepareRc();
         return std::nullopt;
     }
     find.BindText(1, path);
     const int rc = find.Step();
     if (rc == SQLITE_ROW) return find.ColumnBytes(0);
-    if (rc != SQLITE_DONE) *failed = true;
+    if (rc != SQLITE_DONE) *failedRc = rc;
     return std::nullopt;
 }
 
-bool SchemaPresent(sqlite3* db, bool* failed) {
+bool SchemaPresent(sqlite3* db, int* failedRc) {
     Statement count(db,
                     "SELECT count(*) FROM sqlite_schema "
                     "WHERE type = 'table' AND name IN ('reg_key', 'reg_value')");
-    if (!count.Ok() || count.Step() != SQLITE_ROW) {
-        *failed = true;
+    if (!count.Ok()) {
+        *failedRc = count.PrepareRc();
+        return false;
+    }
+    const int rc = count.Step();
+    if (rc != SQLITE_ROW) {
+        *failedRc = rc;
         return false;
     }
     return sqlite3_column_int(count.get(), 0) == 2;
 }
-
-constexpr const char* kCreateSchema =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE IF NOT EXISTS reg_key (path TEXT PRIMARY KEY COLLATE NOCASE);"
-    "CREATE TABLE IF NOT EXISTS reg_value ("
-    "  key  TEXT NOT NULL COLLATE NOCASE REFERENCES reg_key(path),"
-    "  name TEXT NOT NULL COLLATE NOCASE,"
-    "  type INTEGER NOT NULL,"
-    "  data BLOB NOT NULL,"
-    "  PRIMARY KEY (key, name));"
-    "COMMIT;";
 
 }  // namespace
 
@@ -201,52 +212,83 @@ void TRegistry::CloseKey() { current_.reset(); }
 
 std::optional<std::string> TRegistry::CurrentPath() const { return current_; }
 
+void TRegistry::Fail(int rc) {
+    trouble_ = DescribeSqliteFailure(file_, rc, db_ ? sqlite3_system_errno(db_) : 0);
+}
+
+StoreTrouble TRegistry::TroubleOr(const char* fallback) const {
+    if (trouble_) return *trouble_;
+    return {file_.string(), fallback, StoreTrouble::Kind::Lasting};
+}
+
 bool TRegistry::EnsureOpen() {
     if (db_) return true;
     if (openFailed_) return false;
     openFailed_ = true;
 
-    if (!MakeFolders(file_.parent_path())) return false;
+    if (!MakeFolders(file_.parent_path())) {
+        trouble_ = DescribeSystemFailure(file_.parent_path(), errno);
+        return false;
+    }
+    if (auto trouble = PathTrouble(file_)) {
+        trouble_ = std::move(trouble);
+        return false;
+    }
+    // The first open of a run checks the file, and sets a damaged one aside.
+    if (auto trouble = CheckStoreOnce(file_)) {
+        trouble_ = std::move(trouble);
+        return false;
+    }
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        trouble_ = DescribeSqliteFailure(file_, db ? sqlite3_extended_errcode(db) : rc,
+                                         db ? sqlite3_system_errno(db) : 0);
         sqlite3_close_v2(db);
         return false;
     }
+    sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Each handler opens and closes the store once; copying the log back into
     // the file at every close would cost three disk flushes each time. The
-    // log stays beside the file instead and is folded in as it grows.
+    // log stays beside the file while the program runs, and the program's
+    // end folds it in (FoldStoreLog).
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Every open asks for full access: a store that can only be read is as
     // good as none.
-    bool ok = sqlite3_db_readonly(db, "main") == 0;
-    ok = ok && ExecPatiently(db, "PRAGMA foreign_keys = ON");
+    if (sqlite3_db_readonly(db, "main") != 0) rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK) rc = ExecPatiently(db, "PRAGMA foreign_keys = ON");
     // With the write-ahead log, NORMAL keeps every committed write through a
     // crash of the program; only a power cut may lose the latest ones. Set
     // before the switch to the log, it also spares that switch a flush.
-    ok = ok && ExecPatiently(db, "PRAGMA synchronous = NORMAL");
-    if (ok) {
+    if (rc == SQLITE_OK) rc = ExecPatiently(db, "PRAGMA synchronous = NORMAL");
+    if (rc == SQLITE_OK) {
         // The journal mode lives in the file; set it only when it is not yet
         // WAL, as changing it needs the store to itself.
         std::string current;
         {
             Statement mode(db, "PRAGMA journal_mode");
-            ok = mode.Ok() && mode.Step() == SQLITE_ROW;
-            if (ok) current = mode.ColumnBytes(0);
+            if (!mode.Ok()) {
+                rc = mode.PrepareRc();
+            } else if (const int step = mode.Step(); step == SQLITE_ROW) {
+                current = mode.ColumnBytes(0);
+            } else {
+                rc = step;
+            }
         }  // the statement must end before the mode can change
-        if (ok && current != "wal") ok = ExecPatiently(db, "PRAGMA journal_mode = WAL");
+        if (rc == SQLITE_OK && current != "wal") rc = ExecPatiently(db, "PRAGMA journal_mode = WAL");
     }
-    if (ok) {
-        bool failed = false;
-        if (!SchemaPresent(db, &failed) && !failed) {
-            ok = ExecPatiently(db, kCreateSchema);
-            if (!ok) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        int failedRc = SQLITE_OK;
+        if (!SchemaPresent(db, &failedRc) && failedRc == SQLITE_OK) {
+            rc = ExecPatiently(db, kCreateSchema);
+            if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
-        ok = ok && !failed;
+        if (failedRc != SQLITE_OK) rc = failedRc;
     }
-    if (!ok) {
+    if (rc != SQLITE_OK) {
+        trouble_ = DescribeSqliteFailure(file_, rc, sqlite3_system_errno(db));
         sqlite3_close_v2(db);
         return false;
     }
@@ -257,7 +299,11 @@ bool TRegistry::EnsureOpen() {
 
 std::optional<std::string> TRegistry::Resolve(const std::string& path, bool create) {
     const auto names = SplitPath(path);
-    if (!names) return std::nullopt;
+    if (!names) {
+        trouble_ = StoreTrouble{file_.string(), "the key path \"" + path + "\" is malformed",
+                                StoreTrouble::Kind::Value};
+        return std::nullopt;
+    }
     const bool fromRoot = (!path.empty() && path.front() == '\\') || !current_;
     const std::string base = fromRoot ? std::string() : *current_;
     if (!EnsureOpen()) return std::nullopt;
@@ -267,32 +313,44 @@ std::optional<std::string> TRegistry::Resolve(const std::string& path, bool crea
     for (const auto& name : *names) wanted = Join(wanted, name);
 
     // Most opens find the key in place: one read, no write lock.
-    bool failed = false;
-    if (auto found = FindKey(db_, wanted, &failed)) return found;
-    if (failed || !create) return std::nullopt;
+    int failedRc = SQLITE_OK;
+    if (auto found = FindKey(db_, wanted, &failedRc)) return found;
+    if (failedRc != SQLITE_OK) {
+        Fail(failedRc);
+        return std::nullopt;
+    }
+    if (!create) {
+        trouble_ = StoreTrouble{file_.string(), "the key does not exist", StoreTrouble::Kind::Value};
+        return std::nullopt;
+    }
 
-    if (!ExecPatiently(db_, "BEGIN IMMEDIATE")) return std::nullopt;
+    if (const int rc = ExecPatiently(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        Fail(rc);
+        return std::nullopt;
+    }
     std::string stored = base;
     for (const auto& name : *names) {
         const std::string candidate = Join(stored, name);
-        if (auto found = FindKey(db_, candidate, &failed)) {
+        if (auto found = FindKey(db_, candidate, &failedRc)) {
             stored = *found;  // keep the case of the key as first created
             continue;
         }
-        if (failed) break;
+        if (failedRc != SQLITE_OK) break;
         Statement insert(db_, "INSERT INTO reg_key (path) VALUES (?1)");
         if (!insert.Ok()) {
-            failed = true;
+            failedRc = insert.PrepareRc();
             break;
         }
         insert.BindText(1, candidate);
-        if (insert.Step() != SQLITE_DONE) {
-            failed = true;
+        if (const int rc = insert.Step(); rc != SQLITE_DONE) {
+            failedRc = rc;
             break;
         }
         stored = candidate;
     }
-    if (failed || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (failedRc == SQLITE_OK) failedRc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (failedRc != SQLITE_OK) {
+        Fail(failedRc);
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return std::nullopt;
     }
@@ -307,19 +365,28 @@ bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
 }
 
 void TRegistry::CreateKey(const std::string& path) {
-    if (!Resolve(path, true)) throw Error(FormatMessage("Failed to create key %s", path));
+    if (!Resolve(path, true)) {
+        throw Error(FormatMessage("Failed to create key %s", path),
+                    TroubleOr("the store could not be opened"));
+    }
 }
 
 std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     // With no key open, or none ever opened, nothing can be found.
     if (!current_ || !db_) return std::nullopt;
     Statement read(db_, "SELECT type, data FROM reg_value WHERE key = ?1 AND name = ?2");
-    if (!read.Ok()) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    if (!read.Ok()) {
+        Fail(read.PrepareRc());
+        throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
+    }
     read.BindText(1, *current_);
     read.BindText(2, name);
     const int rc = read.Step();
     if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) throw Error(FormatMessage("Failed to get data for '%s'", name));
+    if (rc != SQLITE_ROW) {
+        Fail(rc);
+        throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
+    }
 
     const std::int64_t type = sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER
                                   ? sqlite3_column_int64(read.get(), 0)
@@ -355,17 +422,29 @@ bool TRegistry::StoreValue(const std::string& key, const std::string& name, std:
                     "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
                     "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, "
                     "data = excluded.data");
-    if (!write.Ok()) return false;
+    if (!write.Ok()) {
+        Fail(write.PrepareRc());
+        return false;
+    }
     write.BindText(1, key);
     write.BindText(2, name);
     write.BindInt(3, type);
     write.BindBlob(4, data);
-    return write.Step() == SQLITE_DONE;
+    if (const int rc = write.Step(); rc != SQLITE_DONE) {
+        Fail(rc);
+        return false;
+    }
+    return true;
 }
 
 void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
-    if (!current_ || !db_ || refuseWrites_ || !StoreValue(*current_, name, type, data)) {
-        throw Error(FormatMessage("Failed to set data for '%s'", name));
+    if (!current_ || !db_) {
+        throw Error(FormatMessage("Failed to set data for '%s'", name),
+                    TroubleOr("no key of the store is open"));
+    }
+    if (refuseWrites_ || !StoreValue(*current_, name, type, data)) {
+        throw Error(FormatMessage("Failed to set data for '%s'", name),
+                    TroubleOr("the store refused the write"));
     }
     if (together_) together_->push_back({*current_, name, type, std::string(data)});
 }
@@ -377,9 +456,10 @@ void TRegistry::WriteTogether(const std::function<void()>& writes) {
         writes();
         return;
     }
-    if (!ExecPatiently(db_, "BEGIN IMMEDIATE")) {
+    if (const int rc = ExecPatiently(db_, "BEGIN IMMEDIATE"); rc != SQLITE_OK) {
         // Another program holds the store for longer than the wait: the first
         // write fails, as it would have on its own.
+        Fail(rc);
         refuseWrites_ = true;
         try {
             writes();
@@ -405,13 +485,17 @@ void TRegistry::WriteTogether(const std::function<void()>& writes) {
     // Some failures (a full disk, say) undo the whole transaction instead, or
     // let the commit fail: then each write is made again on its own.
     const bool inTransaction = sqlite3_get_autocommit(db_) == 0;
-    if (!inTransaction || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const int commitRc =
+        inTransaction ? sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) : SQLITE_ABORT;
+    if (commitRc != SQLITE_OK) {
+        if (inTransaction) Fail(commitRc);
         if (sqlite3_get_autocommit(db_) == 0) {
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         for (const DoneWrite& write : done) {
             if (!StoreValue(write.key, write.name, write.type, write.data)) {
-                throw Error(FormatMessage("Failed to set data for '%s'", write.name));
+                throw Error(FormatMessage("Failed to set data for '%s'", write.name),
+                            TroubleOr("the store refused the write"));
             }
         }
     }
@@ -430,18 +514,25 @@ std::string TRegistry::ReadString(const std::string& name) {
     const auto value = ReadRaw(name);
     if (!value) return std::string();
     if ((value->type != REG_SZ && value->type != REG_EXPAND_SZ) || !value->data) {
-        throw Error(FormatMessage("Invalid data type for '%s'", name));
+        throw Error(FormatMessage("Invalid data type for '%s'", name),
+                    {file_.string(), KindCause(name, "text"), StoreTrouble::Kind::Value});
     }
     return value->data->substr(0, value->data->find('\0'));
 }
 
 int TRegistry::ReadInteger(const std::string& name) {
     const auto value = ReadRaw(name);
-    if (!value) throw Error(FormatMessage("Failed to get data for '%s'", name));
-    if (!value->data) throw Error(FormatMessage("Invalid data type for '%s'", name));
+    const StoreTrouble notANumber{file_.string(), KindCause(name, "a 32-bit number"),
+                                  StoreTrouble::Kind::Value};
+    if (!value) {
+        throw Error(FormatMessage("Failed to get data for '%s'", name),
+                    {file_.string(), "the value '" + name + "' is missing",
+                     StoreTrouble::Kind::Value});
+    }
+    if (!value->data) throw Error(FormatMessage("Invalid data type for '%s'", name), notANumber);
     const std::string& data = *value->data;
-    if (data.size() > 4) throw Error(FormatMessage("Failed to get data for '%s'", name));
-    if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name));
+    if (data.size() > 4) throw Error(FormatMessage("Failed to get data for '%s'", name), notANumber);
+    if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name), notANumber);
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);
@@ -466,5 +557,7 @@ void TRegistry::WriteInteger(const std::string& name, int value) {
 }
 
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+
+void TRegistry::FoldLog() { FoldStoreLog(StoreFile()); }
 
 }  // namespace platform

@@ -14,6 +14,14 @@
 // store is opened at the first operation that needs it, never in the
 // constructor, so creating the object cannot fail.
 //
+// Every error raised names the store's file and the cause in plain words
+// (Error::Trouble); when OpenKey returns false, LastTrouble tells why.
+//
+// The first open of a run checks the file (CheckStoreOnce): a damaged store is
+// set aside and a fresh one takes its place. While the program runs the
+// store's write-ahead log lies beside the file; FoldLog at the program's end
+// folds it back in, so that at rest the store is one file.
+//
 // Two programs may use the same store at once. Every write is its own
 // transaction, unless made inside WriteTogether, committed through SQLite's
 // write-ahead log: a program killed at any moment leaves an intact store that
@@ -28,6 +36,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Error.h"
 
 struct sqlite3;
 
@@ -120,6 +130,9 @@ public:
     // writing (busy too long), the first write raises "Failed to set data".
     void WriteTogether(const std::function<void()>& writes);
 
+    // Why the latest operation that failed did so; nothing before any failed.
+    const std::optional<StoreTrouble>& LastTrouble() const { return trouble_; }
+
     // The file that the default constructor uses: the override when one is
     // set, else $XDG_CONFIG_HOME/tarnhollow/registry.sqlite3, falling back to
     // $HOME/.config when XDG_CONFIG_HOME is unset, empty or relative.
@@ -127,6 +140,11 @@ public:
     // Points every default-constructed object at another file (tests);
     // nothing restores the default.
     static void OverrideStoreFile(std::optional<std::filesystem::path> file);
+
+    // At the program's end: folds the log of the store at StoreFile() back
+    // into the file and removes the log files, unless another program still
+    // uses the store or this run found the file damaged.
+    static void FoldLog();
 
 private:
     struct RawValue {
@@ -138,6 +156,10 @@ private:
     };
 
     bool EnsureOpen();
+    // Notes why SQLite failed with `rc` (an extended result code).
+    void Fail(int rc);
+    // The trouble noted last, or `fallback` as the cause.
+    StoreTrouble TroubleOr(const char* fallback) const;
     // The stored path of `path` resolved against the open key, creating the
     // missing keys when `create`; nothing on failure.
     std::optional<std::string> Resolve(const std::string& path, bool create);
@@ -163,6 +185,7 @@ private:
     sqlite3* db_ = nullptr;
     bool openFailed_ = false;
     std::optional<std::string> current_;
+    std::optional<StoreTrouble> trouble_;
     // While WriteTogether runs: the writes made so far in its transaction.
     std::optional<std::vector<DoneWrite>> together_;
     // While WriteTogether runs without a transaction: every write fails.

@@ -36,35 +36,85 @@ void SortEntries(std::array<Place, 6>& entries) {
     }
 }
 
+// The five stored places and, sixth, the new time without a name yet.
+std::array<Place, 6> Entries(const BestTimes& stored, int seconds) {
+    std::array<Place, 6> entries;
+    for (std::size_t i = 0; i < stored.size(); ++i) entries[i] = stored[i];
+    entries[5] = Place{std::string(), std::to_string(seconds)};
+    return entries;
+}
+
+bool Qualifies(const std::array<Place, 6>& entries, int seconds) {
+    return seconds < platform::StrToInt(entries[4].score);
+}
+
+// Writes the first five entries back. Together, so that two copies storing
+// a win at once leave one whole table rather than a mix of both.
+void WriteTable(platform::TRegistry& registry, const std::array<Place, 6>& entries) {
+    registry.WriteTogether([&] {
+        for (std::size_t i = 0; i < PlaceNameValues.size(); ++i) {
+            registry.WriteString(std::string(PlaceNameValues[i]), entries[i].name);
+            registry.WriteString(std::string(PlaceScoreValues[i]), entries[i].score);
+        }
+    });
+}
+
+std::string Describe(const KeptTime& entry) {
+    return std::to_string(entry.seconds) + (entry.seconds == 1 ? " second" : " seconds") +
+           " on " + entry.level;
+}
+
 }  // namespace
 
-void RecordTime(const std::string& level, int seconds, NamePrompt& prompt) {
+void RecordTime(const std::string& level, int seconds, NamePrompt& prompt,
+                std::vector<KeptTime>* kept) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
     if (!registry.OpenKey(LevelKey(level), true)) return;
 
-    const BestTimes stored = ReadPlaces(registry);
-    std::array<Place, 6> entries;
-    for (std::size_t i = 0; i < stored.size(); ++i) entries[i] = stored[i];
-    entries[5] = Place{std::string(), std::to_string(seconds)};
-
-    if (!(seconds < platform::StrToInt(entries[4].score))) {
+    std::array<Place, 6> entries = Entries(ReadPlaces(registry), seconds);
+    if (!Qualifies(entries, seconds)) {
         prompt.ShowMessage(ScoreTooLowMessage);
         return;
     }
 
     entries[5].name = prompt.InputBox(NamePromptCaption, NamePromptText,
                                       std::string(DefaultPlayerName));
+    const KeptTime entry{level, entries[5].name, seconds};
     SortEntries(entries);
+    try {
+        WriteTable(registry, entries);
+    } catch (platform::Error& error) {
+        // Another program holding the store, or a disk that fills, may pass:
+        // the time waits to be stored again rather than being lost.
+        if (kept == nullptr) throw;
+        kept->push_back(entry);
+        error.AddNote("Your time of " + Describe(entry) +
+                      " is kept: Tarnhollow stores it when it closes.");
+        throw;
+    }
+}
 
-    // Together, so that two copies storing a win at once leave one whole
-    // table rather than a mix of both.
-    registry.WriteTogether([&] {
-        for (std::size_t i = 0; i < stored.size(); ++i) {
-            registry.WriteString(std::string(PlaceNameValues[i]), entries[i].name);
-            registry.WriteString(std::string(PlaceScoreValues[i]), entries[i].score);
+void StoreKeptTime(const KeptTime& entry) {
+    try {
+        platform::TRegistry registry;
+        registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
+        if (!registry.OpenKey(LevelKey(entry.level), true)) {
+            throw platform::Error(
+                platform::FormatMessage("Failed to set data for '%s'", PlaceNameValues[0]),
+                registry.LastTrouble().value_or(platform::StoreTrouble{
+                    registry.StoreFile().string(), "the store could not be opened",
+                    platform::StoreTrouble::Kind::Lasting}));
         }
-    });
+        std::array<Place, 6> entries = Entries(ReadPlaces(registry), entry.seconds);
+        if (!Qualifies(entries, entry.seconds)) return;
+        entries[5].name = entry.name;
+        SortEntries(entries);
+        WriteTable(registry, entries);
+    } catch (platform::Error& error) {
+        error.AddNote("Your time of " + Describe(entry) + " is not stored.");
+        throw;
+    }
 }
 
 BestTimes ReadBestTimes(const std::string& level) {

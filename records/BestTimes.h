@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace records {
 
@@ -45,7 +46,23 @@ using BestTimes = std::array<Place, 5>;  // place 1, the best, first
 // only when the time qualifies, after the prompt); in both cases nothing is
 // written. "Failed to set data for '<value>'" when a write fails; the values
 // written before it stay.
-void RecordTime(const std::string& level, int seconds, NamePrompt& prompt);
+//
+// A qualifying entry whose write fails is not lost when `kept` is given: it
+// goes there, and the error goes on with a note that it was kept.
+struct KeptTime {
+    std::string level;
+    std::string name;
+    int seconds = 0;
+};
+void RecordTime(const std::string& level, int seconds, NamePrompt& prompt,
+                std::vector<KeptTime>* kept = nullptr);
+
+// Writes a kept entry into its level's table as the table stands now, read
+// afresh: the entry goes to the place it earns among the stored five, or
+// nowhere when five times at least as good are stored by now (then nothing
+// is written). Raises as RecordTime does; when the level key cannot be
+// opened, "Failed to set data for 'p1n'" with the cause.
+void StoreKeptTime(const KeptTime& entry);
 
 // The table as the Stats window shows it, defaults applied. All ten texts are
 // empty when the level key cannot be opened. A table value that is not text

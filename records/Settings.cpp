@@ -1,5 +1,7 @@
 #include "records/Settings.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/TRegistry.h"
@@ -22,6 +24,16 @@ void EnsureKeys(platform::TRegistry& registry) {
 
 bool ReadFlag(platform::TRegistry& registry, std::string_view value) {
     return registry.ValueExists(Name(value)) ? registry.ReadBool(Name(value)) : true;
+}
+
+// The first value the close means to write, or nothing.
+std::optional<std::string_view> FirstToWrite(const SettledSettings& which) {
+    if (which.position) return LeftValue;
+    if (which.lastGame) return LastGameValue;
+    if (which.clearing) return ClearingValue;
+    if (which.mark) return MarkValue;
+    if (which.flagProtection) return FlagProtectionValue;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,7 +91,16 @@ void ReadSettings(SettingsTarget& target, SettledSettings& settled) {
 void WriteSettings(const ClosingSettings& settings, const SettledSettings& which) {
     platform::TRegistry registry;
     registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
-    if (!registry.OpenKey(Name(SettingsKey), true)) return;
+    if (!registry.OpenKey(Name(SettingsKey), true)) {
+        // Nothing to write, nothing lost. Otherwise the player must learn
+        // that the settings were not stored, as with a write that fails.
+        const auto first = FirstToWrite(which);
+        if (!first) return;
+        throw platform::Error(platform::FormatMessage("Failed to set data for '%s'", *first),
+                              registry.LastTrouble().value_or(platform::StoreTrouble{
+                                  registry.StoreFile().string(), "the store could not be opened",
+                                  platform::StoreTrouble::Kind::Lasting}));
+    }
     // Together, so that two copies closing at once leave one copy's settings
     // rather than a mix of both.
     registry.WriteTogether([&] {

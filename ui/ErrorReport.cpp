@@ -1,5 +1,8 @@
 #include "ui/ErrorReport.h"
 
+#include <cstdio>
+
+#include "platform/StoreCheck.h"
 #include "ui/PlainMessageBox.h"
 
 namespace ui {
@@ -9,8 +12,38 @@ QString ErrorReportText(const QString& message) {
     return message;
 }
 
-void ShowErrorReport(const QString& message) {
-    ExecMessageBox(QMessageBox::Critical, ErrorReportText(message), QApplication::activeWindow());
+namespace {
+
+void PrintToStderr(const QString& text, const QString& details) {
+    QString lines = "tarnhollow: " + text + '\n';
+    if (!details.isEmpty()) lines += details + '\n';
+    std::fputs(lines.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+void ShowErrorReport(const QString& message, const QString& details) {
+    const QString text = ErrorReportText(message);
+    PrintToStderr(text, details);
+    ExecMessageBox(QMessageBox::Critical, text, QApplication::activeWindow(), details);
+}
+
+void ReportError(const std::exception& error) {
+    const auto* raised = dynamic_cast<const platform::Error*>(&error);
+    ShowErrorReport(QString::fromUtf8(error.what()),
+                    raised != nullptr ? QString::fromStdString(raised->Detail()) : QString());
+}
+
+void ShowStoreNotice(const QString& text, const QString& details) {
+    PrintToStderr(text, details);
+    ExecMessageBox(QMessageBox::Warning, text, QApplication::activeWindow(), details);
+}
+
+void InstallStoreNotices() {
+    platform::SetStoreNoticeHandler([](const platform::StoreNotice& notice) {
+        ShowStoreNotice(QString::fromStdString(notice.text), QString::fromStdString(notice.detail));
+    });
 }
 
 TarnhollowApplication::TarnhollowApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -19,7 +52,7 @@ bool TarnhollowApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowErrorReport(QString::fromUtf8(error.what()));
+        ReportError(error);
         return true;
     }
 }

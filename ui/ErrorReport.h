@@ -8,6 +8,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/Error.h"
+
 namespace ui {
 
 // The caption of every message box of the program.
@@ -18,7 +20,20 @@ inline const char* const kProgramTitle = "[KH]-Tarnhollow";
 QString ErrorReportText(const QString& message);
 
 // Shows the modal error box: the program's title, the error icon, one OK.
-void ShowErrorReport(const QString& message);
+// `details` (the store's file and the cause, for a store error) show below
+// the message. Both also go to standard error, so that a player who cannot
+// see the box, or who reports the problem, still has them.
+void ShowErrorReport(const QString& message, const QString& details = QString());
+
+// The report of an error that reached the top.
+void ReportError(const std::exception& error);
+
+// What the player is told when the store was found damaged and set aside:
+// a warning box, and the same on standard error.
+void ShowStoreNotice(const QString& text, const QString& details);
+
+// Sends the store's notices to ShowStoreNotice.
+void InstallStoreNotices();
 
 // Runs one event handler; an error it raises goes to the error report.
 template <typename Handler>
@@ -26,7 +41,7 @@ void RunHandler(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ShowErrorReport(QString::fromUtf8(error.what()));
+        ReportError(error);
     }
 }
 

@@ -15,15 +15,15 @@ namespace {
 // The box's own label wraps only between words, so a long word runs out of
 // the box. A label that also breaks inside words takes its place in the
 // layout; the box's label stays, hidden, so the box still knows its text.
-void WrapText(QMessageBox& box) {
-    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+void WrapText(QMessageBox& box, const char* labelName, const QString& text) {
+    auto* label = box.findChild<QLabel*>(labelName);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     const int at = grid != nullptr && label != nullptr ? grid->indexOf(label) : -1;
     if (at < 0) return;  // laid out another way: the plain text still shows
 
     const QScreen* screen = box.screen();
     const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : 800;
-    auto* wrapping = new WrappingLabel(box.text(), std::min(screenWidth / 2, 500), &box);
+    auto* wrapping = new WrappingLabel(text, std::min(screenWidth / 2, 500), &box);
     wrapping->setFont(label->font());
     wrapping->setContentsMargins(label->contentsMargins());
     wrapping->setIndent(label->indent());
@@ -35,10 +35,18 @@ void WrapText(QMessageBox& box) {
 
 }  // namespace
 
-void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent) {
+void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent,
+                    const QString& details) {
     QMessageBox box(icon, kProgramTitle, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    WrapText(box);
+    WrapText(box, "qt_msgbox_label", text);
+    if (!details.isEmpty()) {
+        // The informative text, unlike the detailed one, is shown without a
+        // further press, and a screen reader reads it with the box. A file's
+        // path is one long word: it must break inside.
+        box.setInformativeText(details);
+        WrapText(box, "qt_msgbox_informativelabel", details);
+    }
     box.exec();
 }
 

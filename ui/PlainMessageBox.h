@@ -11,7 +11,9 @@ class QWidget;
 
 namespace ui {
 
-// Shows the modal box and waits until it is closed.
-void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent);
+// Shows the modal box and waits until it is closed. `details`, when given,
+// shows below the text, always visible: where and why, for an error.
+void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent,
+                    const QString& details = QString());
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // Program start: the title, the main window set up and shown, the other
 // windows created hidden, then the event loop until the main window closes.
+#include "platform/TRegistry.h"
 #include "ui/Accessibility.h"
 #include "ui/ErrorReport.h"
 #include "ui/Unit1.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     ui::TarnhollowApplication app(argc, argv);
     ui::InstallAccessibility();
+    ui::InstallStoreNotices();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
     QApplication::setApplicationName("tarnhollow");
     QGuiApplication::setDesktopFileName("tarnhollow");
@@ -25,5 +27,8 @@ int main(int argc, char** argv) {
     ui::TForm4 form4(&form1);
     form1.SetSecondaryWindows({&form2, &form3, &form4});
 
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // At rest the store is one file, the one a player copies to keep it.
+    platform::TRegistry::FoldLog();
+    return code;
 }

@@ -139,11 +139,28 @@ void TForm1::FormCreate() {
     // The stored settings come first; a store error ends start-up there,
     // before any board is laid out, and settled_ tells how far it got.
     gameNameBeforeRead_ = Board().GameName;
-    records::ReadSettings(*this, settled_);
+    try {
+        records::ReadSettings(*this, settled_);
+    } catch (platform::Error& error) {
+        // The player should know from the start what this run will keep.
+        const auto& trouble = error.Trouble();
+        if (trouble && trouble->kind == platform::StoreTrouble::Kind::Lasting) {
+            error.AddNote("Settings and best times will not be saved this run.");
+        } else if (trouble && trouble->kind == platform::StoreTrouble::Kind::Passing) {
+            error.AddNote("Settings and best times will not be saved while this lasts.");
+        }
+        throw;
+    }
     game_.ChooseStartupLevel();
 }
 
 void TForm1::FormClose() {
+    // Times whose write failed during the run go first, each into its
+    // table as it stands now; one stored is one no longer kept.
+    while (!keptTimes_.empty()) {
+        records::StoreKeptTime(keptTimes_.front());
+        keptTimes_.erase(keptTimes_.begin());
+    }
     // After a start-up read that went through, all six settings are written.
     // After one that stopped early, a value it never reached is written only
     // when the player changed it, so that the stored one is not lost.
@@ -209,8 +226,23 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // is open and must be left first.
     event->ignore();
     if (!isEnabled()) return;
+    // A store that cannot be written may stay so (a damaged disk, a full
+    // one): after one refusal the player must still be able to quit.
+    if (closeRefused_) {
+        event->accept();
+        return;
+    }
     RunHandler([&] {
-        FormClose();
+        try {
+            FormClose();
+        } catch (platform::Error& error) {
+            closeRefused_ = true;
+            error.AddNote("Closing the window again ends Tarnhollow without saving.");
+            throw;
+        } catch (...) {
+            closeRefused_ = true;
+            throw;
+        }
         event->accept();
     });
 }
@@ -271,7 +303,7 @@ void TForm1::ShowMessage(const std::string& text) {
 }
 
 void TForm1::RecordTime(const std::string& level, int seconds) {
-    records::RecordTime(level, seconds, *this);
+    records::RecordTime(level, seconds, *this, &keptTimes_);
 }
 
 // --- handlers ----------------------------------------------------------------

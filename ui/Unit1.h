@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 #include "game/Game.h"
 #include "platform/SeededRandom.h"
@@ -114,7 +115,9 @@ public:
     void Skilled2Click();
     void Professional2Click();
     void Godlike2Click();
-    // Writes the stored settings; the window closes only if it succeeds.
+    // Stores the times kept from failed writes, then the settings; the
+    // window closes only if it succeeds, or when a close was refused before
+    // (then nothing is written).
     void FormClose();
 
 protected:
@@ -157,6 +160,10 @@ private:
     // any difference from the kind the read began with).
     records::SettledSettings settled_;
     std::string gameNameBeforeRead_;
+    // Qualifying times whose write failed, to be stored at the close.
+    std::vector<records::KeptTime> keptTimes_;
+    // Set once a close has failed: the next one ends without writing.
+    bool closeRefused_ = false;
 };
 
 }  // namespace ui

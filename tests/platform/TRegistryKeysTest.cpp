@@ -102,38 +102,60 @@ TEST_F(RegistryKeys, MissingFoldersAreCreatedPrivate) {
     EXPECT_TRUE(std::filesystem::is_regular_file(nested));
 }
 
-class UnusableStore : public ::testing::TestWithParam<const char*> {};
+struct UnusableCase {
+    const char* kind;
+    const char* cause;
+};
 
-// Every way in fails quietly or with its own message; nothing of SQLite's
-// reaches the caller.
-TEST_P(UnusableStore, OpenFailsAndCreateRaises) {
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.kind; }
+
+class UnusableStore : public ::testing::TestWithParam<UnusableCase> {};
+
+// Every way in fails quietly or with its own message, and each error names
+// the file and says why; nothing of SQLite's wording reaches the player.
+TEST_P(UnusableStore, OpenFailsAndCreateRaisesWithTheFileAndTheCause) {
     TempDir dir;
-    std::filesystem::path file;
-    const std::string kind = GetParam();
-    const std::string junk = "These bytes are no database, and must stay as they are.\n";
+    std::filesystem::path file = dir / "registry.sqlite3";
+    const std::string kind = GetParam().kind;
     if (kind == "below_a_file") {
         std::ofstream(dir / "plain") << "x";
         file = dir / "plain" / "tarnhollow" / "registry.sqlite3";
-    } else {
-        file = dir / "registry.sqlite3";
-        std::ofstream(file) << junk;
+    } else if (kind == "a_folder") {
+        std::filesystem::create_directories(file);
+    } else if (kind == "a_pipe") {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else if (kind == "a_link_loop") {
+        std::filesystem::create_symlink(dir / "other", file);
+        std::filesystem::create_symlink(file, dir / "other");
+    } else if (kind == "too_long") {
+        file = dir / std::string(300, 'n') / "registry.sqlite3";
     }
 
     platform::TRegistry reg(file);
     EXPECT_FALSE(reg.OpenKey("\\Software\\Korvane-Hub", true));
-    EXPECT_EQ(ErrorOf([&] { reg.CreateKey("Korvane-Hub"); }), "Failed to create key Korvane-Hub");
+    try {
+        reg.CreateKey("Korvane-Hub");
+        ADD_FAILURE() << "CreateKey raised nothing";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "Failed to create key Korvane-Hub");
+        ASSERT_TRUE(error.Trouble().has_value());
+        EXPECT_EQ(error.Trouble()->cause, GetParam().cause);
+        EXPECT_EQ(error.Trouble()->kind, platform::StoreTrouble::Kind::Lasting);
+        EXPECT_NE(error.Detail().find(dir.path().string()), std::string::npos) << error.Detail();
+    }
     EXPECT_FALSE(reg.ValueExists("FLeft"));
     EXPECT_EQ(reg.ReadString("LastGame"), "");
     EXPECT_EQ(ErrorOf([&] { reg.WriteInteger("FLeft", 1); }), "Failed to set data for 'FLeft'");
-
-    if (kind == "not_a_database") {
-        std::ifstream in(file);
-        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept, junk);
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStore, ::testing::Values("below_a_file", "not_a_database"));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnusableStore,
+    ::testing::Values(UnusableCase{"below_a_file", "a part of the path is a file, not a folder"},
+                      UnusableCase{"a_folder", "the path is a folder"},
+                      UnusableCase{"a_pipe", "the path is not a regular file"},
+                      UnusableCase{"a_link_loop", "the path leads round a loop of symbolic links"},
+                      UnusableCase{"too_long", "the path is too long"}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 int OpenFileCount() {
     int count = 0;

@@ -255,3 +255,80 @@ TEST_F(BestTimes, ANeverWonLevelShowsDefaultsAndGetsItsKeyButNoValues) {
 }
 
 }  // namespace
+
+namespace {
+
+void DropFailures(const std::filesystem::path& file) {
+    RawStore raw(file);
+    raw.Exec("DROP TRIGGER fail_INSERT");
+    raw.Exec("DROP TRIGGER fail_UPDATE");
+}
+
+struct KeptCase {
+    const char* what;
+    Table tableAtTheRetry;  // what another copy of the program left meanwhile
+    Table expected;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.what; }
+
+class KeptTime : public BestTimes, public ::testing::WithParamInterface<KeptCase> {};
+
+// A write refused at the win keeps the entry; written again later, it goes
+// to its place in the table as it stands then.
+TEST_P(KeptTime, AFailedWriteKeepsTheEntryAndTheRetryPlacesItInTheTableAsItIsThen) {
+    Seed(kTens);
+    FailWritesOf("p1n");
+    FakePrompt prompt("Kim");
+    std::vector<records::KeptTime> kept;
+    try {
+        records::RecordTime("Novice", 25, prompt, &kept);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "Failed to set data for 'p1n'");
+        EXPECT_NE(error.Detail().find("Store file: " + file.string()), std::string::npos);
+        EXPECT_NE(error.Detail().find("Your time of 25 seconds on Novice is kept"), std::string::npos)
+            << error.Detail();
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Stored(), AsStored(kTens)) << "nothing written at the win";
+
+    DropFailures(file);
+    Seed(GetParam().tableAtTheRetry);
+    records::StoreKeptTime(kept[0]);
+    EXPECT_EQ(Stored(), AsStored(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptTime,
+    ::testing::Values(
+        KeptCase{"table unchanged", kTens,
+                 {{"Ann", "10"}, {"Bob", "20"}, {"Kim", "25"}, {"Cid", "30"}, {"Dee", "40"}}},
+        KeptCase{"a better time came meanwhile",
+                 {{"Ann", "10"}, {"Bob", "20"}, {"Xia", "22"}, {"Dee", "40"}, {"Eve", "50"}},
+                 {{"Ann", "10"}, {"Bob", "20"}, {"Xia", "22"}, {"Kim", "25"}, {"Dee", "40"}}},
+        KeptCase{"five better times came meanwhile",
+                 {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"E", "5"}},
+                 {{"A", "1"}, {"B", "2"}, {"C", "3"}, {"D", "4"}, {"E", "5"}}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = c == ' ' ? '_' : c;
+        return name;
+    });
+
+TEST_F(BestTimes, AKeptTimeThatCannotBeStoredAgainSaysSoWithTheCause) {
+    MakeStoreUnusable();
+    try {
+        records::StoreKeptTime({"Novice", "Kim", 25});
+        ADD_FAILURE() << "nothing raised";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "Failed to set data for 'p1n'");
+        EXPECT_NE(error.Detail().find("Cause: a part of the path is a file, not a folder."),
+                  std::string::npos)
+            << error.Detail();
+        EXPECT_NE(error.Detail().find("Your time of 25 seconds on Novice is not stored."),
+                  std::string::npos);
+    }
+}
+
+}  // namespace

@@ -205,9 +205,26 @@ TEST_F(Settings, CloseWritesTheSixValuesInTheirKinds) {
                              "Clearing off", "Mark on", "FlagProtection off"}));
 }
 
-TEST_F(Settings, CloseWithoutAccessWritesNothingAndRaisesNothing) {
+// With nothing to write, nothing is lost and nothing is said. With values to
+// write, the player learns that they were not stored, and why.
+TEST_F(Settings, CloseWithoutAccessRaisesOnlyWhenItHadValuesToWrite) {
     MakeStoreUnusable();
-    EXPECT_NO_THROW(records::WriteSettings({1, 2, "Novice", true, true, true}));
+    EXPECT_NO_THROW(records::WriteSettings({1, 2, "Novice", true, true, true}, {}));
+    records::SettledSettings onlyMark;
+    onlyMark.mark = true;
+    try {
+        records::WriteSettings({1, 2, "Novice", true, true, true}, onlyMark);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "Failed to set data for 'Mark'");
+        EXPECT_NE(error.Detail().find("Store file: " + (dir / "plain").string()), std::string::npos)
+            << error.Detail();
+        EXPECT_NE(error.Detail().find("Cause: a part of the path is a file, not a folder."),
+                  std::string::npos)
+            << error.Detail();
+    }
+    EXPECT_EQ(ErrorOf([] { records::WriteSettings({1, 2, "Novice", true, true, true}); }),
+              "Failed to set data for 'FLeft'");
     EXPECT_FALSE(std::filesystem::exists(dir / "plain" / "registry.sqlite3"));
 }
 

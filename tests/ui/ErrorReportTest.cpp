@@ -1,12 +1,17 @@
 // The one error report: the text it shows, the box it shows it in, and that
 // a raising handler ends there while the program goes on. The plain message
 // box is checked beside it.
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -100,6 +105,47 @@ TEST(ErrorReport, AnyStandardErrorIsReportedWithItsMessage) {
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Failed to get data for 'p1s'");
     EXPECT_EQ(answerer.Boxes()[0].icon, QMessageBox::Critical);
+}
+
+// Standard error, written while `call` runs.
+template <typename Call>
+std::string StderrOf(Call call) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stderr");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int file = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, 2);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll().toStdString();
+}
+
+TEST(ErrorReport, AStoreErrorShowsItsFileAndCauseBelowTheMessageAndOnStandardError) {
+    ModalAnswerer answerer;
+    const std::string folder = "/home/" + std::string(200, 'p') + "/.config/tarnhollow";
+    const std::string printed = StderrOf([&] {
+        ui::RunHandler([&] {
+            throw platform::Error("Failed to set data for 'FLeft'",
+                                  {folder + "/registry.sqlite3", "the disk is full",
+                                   platform::StoreTrouble::Kind::Passing});
+        });
+    });
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    const AnsweredBox& box = answerer.Boxes()[0];
+    EXPECT_EQ(box.text, "Failed to set data for 'FLeft'");
+    const QString details = QString::fromStdString("Store file: " + folder +
+                                                   "/registry.sqlite3\nCause: the disk is full.");
+    EXPECT_EQ(box.details, details);
+    EXPECT_EQ(box.buttons, QStringList{"OK"});
+    // Shown at once, whole, the long path broken inside where it must.
+    ExpectWholeTextShown(box.shownDetails);
+    EXPECT_EQ(printed, "tarnhollow: Failed to set data for 'FLeft'\n" + details.toStdString() + "\n");
 }
 
 TEST(MessageBox, IsPlainTitledWithTheProgramAndHasOneOk) {

@@ -69,10 +69,12 @@ inline void ExpectWholeTextShown(const ShownText& s) {
 struct AnsweredBox {
     QString title;
     QString text;
+    QString details;            // the text below it, where and why
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;        // captions, in the box's order
     bool messageBox = false;    // false for any other modal dialog
     ShownText shown;            // message boxes: how the text was shown
+    ShownText shownDetails;     // and the details
 };
 
 class ModalAnswerer {
@@ -98,8 +100,10 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.messageBox = true;
             seen.text = box->text();
+            seen.details = box->informativeText();
             seen.icon = box->icon();
             seen.shown = MeasureText(box, box->text());
+            if (!seen.details.isEmpty()) seen.shownDetails = MeasureText(box, seen.details);
             for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
             boxes_.push_back(seen);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {

@@ -50,6 +50,11 @@ TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) 
     EXPECT_EQ(answerer.Boxes()[0].title, "[KH]-Tarnhollow");
     EXPECT_EQ(answerer.Boxes()[0].text, "Failed to create key Korvane-Hub.");
     EXPECT_EQ(answerer.Boxes()[0].icon, QMessageBox::Critical);
+    // Where and why, and what it means for the run.
+    EXPECT_EQ(answerer.Boxes()[0].details,
+              "Store file: " + blocker + "/tarnhollow\n"
+              "Cause: a part of the path is a file, not a folder.\n"
+              "Settings and best times will not be saved this run.");
     EXPECT_EQ(form.Board().GameName, "");
     EXPECT_EQ(form.Board().GridView2.RowTotal(), 0);
     EXPECT_TRUE(form.Clearing1->isChecked() && form.Mark1->isChecked() && form.Flagp1->isChecked());
@@ -60,7 +65,31 @@ TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) 
     EXPECT_EQ(form.Board().GridView2.RowTotal(), 9);
     EXPECT_EQ(form.Board().GameName, "Novice");
 
-    // Closing writes nothing and shows nothing.
+    // The game kind the player chose cannot be stored: the first close says
+    // so and stays open; the second ends without trying again.
+    answerer.Clear();
+    form.show();
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(answerer.Boxes().size(), 1u);
+    EXPECT_EQ(answerer.Boxes()[0].text, "Failed to set data for 'LastGame'");
+    EXPECT_TRUE(answerer.Boxes()[0].details.endsWith(
+        "Cause: a part of the path is a file, not a folder.\n"
+        "Closing the window again ends Tarnhollow without saving."))
+        << answerer.Boxes()[0].details.toStdString();
+    answerer.Clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(answerer.Boxes().empty());
+}
+
+TEST_F(StartupFailureTest, AFailedStartWithNothingChangedClosesQuietly) {
+    const QString blocker = dir.filePath("not-a-folder");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    platform::TRegistry::OverrideStoreFile(std::filesystem::path(blocker.toStdString()) /
+                                           "tarnhollow" / "registry.sqlite3");
+    ui::TForm1 form;
+    Create(form);
     answerer.Clear();
     form.show();
     EXPECT_TRUE(form.close());
@@ -104,10 +133,20 @@ TEST_F(StartupFailureTest, AFailedWriteAtCloseKeepsTheWindowOpen) {
     EXPECT_TRUE(form.isVisible());
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Failed to set data for 'LastGame'");
+    EXPECT_TRUE(answerer.Boxes()[0].details.startsWith(
+        "Store file: " + QString::fromStdString(store.string()) + "\nCause: "));
     testsupport::RawStore raw(store);
     EXPECT_EQ(raw.ValueNames("Software\\Korvane-Hub\\Tarnhollow\\Settings"),
               (std::vector<std::string>{"FLeft", "FTop"}))
         << "the values before the failed one stay, the later ones are not written";
+
+    // A close is never refused twice: the next one ends without writing.
+    raw.Exec("DROP TRIGGER refuse");
+    answerer.Clear();
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(answerer.Boxes().empty());
+    EXPECT_EQ(raw.ValueNames("Software\\Korvane-Hub\\Tarnhollow\\Settings"),
+              (std::vector<std::string>{"FLeft", "FTop"}));
 }
 
 // True once a read of the store is refused at once: another program holds it.
@@ -151,6 +190,10 @@ TEST_F(StartupFailureTest, AStoreLockedThroughTheStartKeepsTheSettingsThePlayerL
     Create(form);
     ASSERT_EQ(answerer.Boxes().size(), 1u);
     EXPECT_EQ(answerer.Boxes()[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_TRUE(answerer.Boxes()[0].details.endsWith(
+        "Cause: another program is using the store.\n"
+        "Settings and best times will not be saved while this lasts."))
+        << answerer.Boxes()[0].details.toStdString();
     EXPECT_EQ(form.Board().GridView2.RowTotal(), 0);
 
     holder.write("COMMIT;\n");

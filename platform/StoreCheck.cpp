@@ -1,0 +1,288 @@
+#include "platform/StoreCheck.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <mutex>
+#include <set>
+
+#include "platform/StoreCause.h"
+#include "platform/StoreSalvage.h"
+#include "platform/StoreSchema.h"
+
+namespace platform {
+
+namespace {
+
+using Kind = StoreTrouble::Kind;
+
+// The check of the file's pages, rows and indexes. The store holds a few
+// dozen values, so the whole check costs about what the quick one does, and
+// it also finds an index that no longer matches its table.
+constexpr const char* kCheckSql = "PRAGMA integrity_check";
+
+// The files that belong to a store, the store itself first.
+constexpr std::array<const char*, 4> kParts = {"", "-wal", "-shm", "-journal"};
+
+std::mutex& ChecksMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string>& Checked() {
+    static std::set<std::string> files;
+    return files;
+}
+
+std::function<void(const StoreNotice&)>& NoticeHandler() {
+    static std::function<void(const StoreNotice&)> handler;
+    return handler;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Every file SQLite writes has 1 or 2 as its read and write version; with
+// another number SQLite refuses to write (or to read) the file without
+// calling it damaged. A file without SQLite's header is left to SQLite.
+bool HeaderVersionsBad(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned char header[100];
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    if (got != static_cast<ssize_t>(sizeof header)) return false;
+    if (std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+    auto known = [](unsigned char version) { return version == 1 || version == 2; };
+    return !known(header[18]) || !known(header[19]);
+}
+
+// Whether another program holds one of SQLite's locks on the store: on the
+// file's lock bytes, or on the log index that every reader of the log holds.
+bool HeldByAnotherProgram(const std::filesystem::path& file) {
+    auto held = [](const std::filesystem::path& path, off_t start, off_t length) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        probe.l_start = start;
+        probe.l_len = length;
+        const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::close(fd);
+        return locked;
+    };
+    constexpr off_t kPendingByte = 0x40000000;  // SQLite's lock bytes start here
+    return held(file, kPendingByte, 512) || held(file.string() + "-shm", 120, 16);
+}
+
+enum class Verdict { Sound, Damaged, Unusable };
+
+struct Finding {
+    Verdict verdict = Verdict::Sound;
+    StoreTrouble trouble;
+    Salvage salvage;
+};
+
+Finding Damaged(const std::filesystem::path& file, std::string cause) {
+    return {Verdict::Damaged, {file.string(), std::move(cause), Kind::Lasting}, {}};
+}
+
+// Opens the store and checks it, writing nothing into it; folds a log left
+// by a crash once the file has passed. For a damaged file the finding holds
+// what could still be read.
+Finding Examine(const std::filesystem::path& file) {
+    if (HeaderVersionsBad(file)) {
+        Finding finding = Damaged(file, "the file's header is damaged");
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            finding.salvage = ReadWhatCanBeRead(db);
+        }
+        sqlite3_close_v2(db);
+        return finding;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // Nothing is written into a file before it has passed.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    std::vector<std::string> rows;
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        rc = sqlite3_prepare_v2(db, kCheckSql, -1, &check, nullptr);
+        if (rc == SQLITE_OK) {
+            while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+                rows.emplace_back(text ? text : "");
+            }
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        sqlite3_finalize(check);
+    }
+
+    Finding finding;
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB) {
+        finding = Damaged(file, "the file is not a database");
+    } else if (primary == SQLITE_CORRUPT || (rc == SQLITE_OK && rows != std::vector<std::string>{"ok"})) {
+        finding = Damaged(file, "the file is damaged");
+    } else if (rc != SQLITE_OK) {
+        finding = {Verdict::Unusable,
+                   DescribeSqliteFailure(file, rc, db ? sqlite3_system_errno(db) : 0), {}};
+    }
+    if (finding.verdict == Verdict::Damaged && db != nullptr) {
+        finding.salvage = ReadWhatCanBeRead(db);
+    }
+    if (finding.verdict == Verdict::Sound && db != nullptr && sqlite3_db_readonly(db, "main") == 0) {
+        // The last connection to close folds the log into the file.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+    sqlite3_close_v2(db);
+    return finding;
+}
+
+std::string DamagedName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return file.string() + ".damaged-" + stamp;
+}
+
+// Renames without replacing: false with errno EEXIST when `to` exists.
+bool RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot refuse to replace: look first.
+    if (Exists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Moves the store and its log files to a new name beside it; returns that
+// name, or nothing with errno set.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
+    const std::string base = DamagedName(file);
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        const std::string aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        bool taken = false;
+        for (const char* part : kParts) taken = taken || Exists(aside + part);
+        if (taken) continue;
+        if (!RenameNew(file, aside)) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        // The logs belong to the file: left behind, SQLite would lay them
+        // over the fresh store.
+        for (const char* part : kParts) {
+            if (*part == '\0') continue;
+            const std::string log = file.string() + part;
+            if (Exists(log) && !RenameNew(log, aside + part)) ::unlink(log.c_str());
+        }
+        return aside;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+void Tell(const StoreNotice& notice) {
+    if (NoticeHandler()) {
+        NoticeHandler()(notice);
+    } else {
+        std::cerr << "tarnhollow: " << notice.text << '\n' << notice.detail << std::endl;
+    }
+}
+
+}  // namespace
+
+void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler) {
+    NoticeHandler() = std::move(handler);
+}
+
+bool StoreCheckedThisRun(const std::filesystem::path& file) {
+    std::lock_guard lock(ChecksMutex());
+    return Checked().count(file.lexically_normal().string()) != 0;
+}
+
+void ForgetStoreChecks() {
+    std::lock_guard lock(ChecksMutex());
+    Checked().clear();
+}
+
+std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file) {
+    const std::string name = file.lexically_normal().string();
+    {
+        std::lock_guard lock(ChecksMutex());
+        if (Checked().count(name) != 0) return std::nullopt;
+    }
+    auto passed = [&] {
+        std::lock_guard lock(ChecksMutex());
+        Checked().insert(name);
+        return std::nullopt;
+    };
+    if (!Exists(file)) {
+        // A log without its file is no store; SQLite would lay it over the
+        // new one. A file that was deleted by hand leaves such logs.
+        for (const char* part : kParts) {
+            if (*part != '\0') ::unlink((file.string() + part).c_str());
+        }
+        return passed();
+    }
+
+    Finding finding = Examine(file);
+    if (finding.verdict == Verdict::Sound) return passed();
+    if (finding.verdict == Verdict::Unusable) return finding.trouble;
+
+    // Damaged. Another program still at work on it keeps it where it is.
+    if (HeldByAnotherProgram(file)) {
+        return StoreTrouble{file.string(),
+                            finding.trouble.cause + ", and another program is using it",
+                            Kind::Passing};
+    }
+    const auto aside = SetAside(file);
+    if (!aside) {
+        StoreTrouble trouble = DescribeSystemFailure(file, errno);
+        trouble.cause = finding.trouble.cause + "; it cannot be set aside: " + trouble.cause;
+        trouble.kind = Kind::Lasting;
+        return trouble;
+    }
+    const auto failed = WriteSalvage(file, finding.salvage);
+
+    StoreNotice notice;
+    notice.text = "The store was damaged. It has been set aside, and a new store made.";
+    notice.detail = "Damaged file, kept as it was: " + aside->string() + "\nNew store: " +
+                    file.string() + "\nCause: " + finding.trouble.cause + ".\n";
+    const std::size_t copied = finding.salvage.values.size();
+    if (failed) {
+        notice.detail += "What could still be read stays in the damaged file: it could not be "
+                         "copied into the new store (" + failed->cause + ").";
+    } else if (copied == 0) {
+        notice.detail += "Nothing in the damaged file could be read.";
+    } else {
+        notice.detail += std::to_string(copied) + (copied == 1 ? " value" : " values") +
+                         " that could still be read went over into the new store.";
+    }
+    passed();
+    Tell(notice);
+    return std::nullopt;
+}
+
+}  // namespace platform

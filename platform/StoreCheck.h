@@ -1,0 +1,44 @@
+#pragma once
+// The check that the first open of a run makes of the store file, and what
+// follows when the file is damaged: it is set aside under a new name, never
+// deleted, and a fresh store takes its place with everything that could
+// still be read from it.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Error.h"
+
+namespace platform {
+
+// What the player is told once a damaged store has been set aside.
+struct StoreNotice {
+    std::string text;    // one sentence
+    std::string detail;  // both files and what was copied, as lines
+};
+
+// Where notices go; by default they are written to standard error. The
+// handler runs inside the store operation that found the damage.
+void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler);
+
+// Runs before the store at `file` is first opened in this run (and again at
+// later opens until a check has gone through). The file passes when SQLite
+// reads it as a database, its header is one SQLite writes and PRAGMA
+// quick_check finds nothing wrong; a log left by a crash is then folded in.
+// A file that fails is set aside as "<file>.damaged-<date>-<time>" (its log
+// files with it), and a fresh store is made at `file` holding every key and
+// value that could be read. A store that is only busy or cannot be written
+// is never moved.
+// Nothing when the store may be opened now; otherwise why not.
+std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file);
+
+// Whether the check of `file` went through in this run (the file passed, or
+// a fresh one took its place).
+bool StoreCheckedThisRun(const std::filesystem::path& file);
+
+// Tests and benchmarks: forget every check of this run.
+void ForgetStoreChecks();
+
+}  // namespace platform
