@@ -4,6 +4,10 @@
 // temporary folder on local disk; the "FirstStart" one makes a new store for
 // every run, the cost that only a player's very first start pays.
 //
+// Side by side: the start-up read with and without the check that a run's
+// first open makes of the file (and the two SQLite checks alone), and the
+// close write with and without the fold of the log at the program's end.
+//
 // Run: build-<name>/bench/store_bench --benchmark_repetitions=9
 //      --benchmark_report_aggregates_only=true   (quote the medians)
 
@@ -12,6 +16,10 @@
 #include <filesystem>
 #include <string>
 
+#include <sqlite3.h>
+
+#include "platform/StoreCheck.h"
+#include "platform/StoreFold.h"
 #include "platform/TRegistry.h"
 #include "records/Settings.h"
 #include "tests/support/RawStore.h"
@@ -64,6 +72,47 @@ void BM_CloseWrite(benchmark::State& state) {
     for (auto _ : state) records::WriteSettings(kClosing);
 }
 BENCHMARK(BM_CloseWrite)->Unit(benchmark::kMicrosecond);
+
+// A run's first start: the check of the file comes before the read.
+void BM_StartupReadWithCheck(benchmark::State& state) {
+    TempStore store;
+    StartedStore();
+    platform::FoldStoreLog(store.File());
+    NoWindow window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::ForgetStoreChecks();
+        state.ResumeTiming();
+        records::ReadSettings(window);
+    }
+}
+BENCHMARK(BM_StartupReadWithCheck)->Unit(benchmark::kMicrosecond);
+
+// The two checks SQLite offers, alone, on the store as a run leaves it.
+void BM_Check(benchmark::State& state, const char* pragma) {
+    TempStore store;
+    StartedStore();
+    platform::FoldStoreLog(store.File());
+    sqlite3* db = nullptr;
+    sqlite3_open(store.File().c_str(), &db);
+    for (auto _ : state) {
+        sqlite3_exec(db, pragma, [](void*, int, char**, char**) { return 0; }, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK_CAPTURE(BM_Check, quick_check, "PRAGMA quick_check")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Check, integrity_check, "PRAGMA integrity_check")->Unit(benchmark::kMicrosecond);
+
+// The last close of a run: the six values, then the fold that leaves one file.
+void BM_CloseWriteAndFold(benchmark::State& state) {
+    TempStore store;
+    StartedStore();
+    for (auto _ : state) {
+        records::WriteSettings(kClosing);
+        platform::FoldStoreLog(store.File());
+    }
+}
+BENCHMARK(BM_CloseWriteAndFold)->Unit(benchmark::kMicrosecond);
 
 void BM_StartupReadFirstStart(benchmark::State& state) {
     TempStore store;

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -147,6 +149,274 @@ TEST(HostileStores, DamagedStoresAreSetAsideWithEveryReadableValueAndNothingWrit
     EXPECT_GT(setAside, 0);
     EXPECT_GT(kept, 0);
     std::printf("campaign: %d damaged stores set aside, %d kept in place\n", setAside, kept);
+}
+
+// A place for one session's store, holding the good store.
+struct Place {
+    explicit Place(const TempDir& dir, const std::string& name = "place")
+        : config(dir / name / "config"), store(StoreIn(config)) {
+        GoodStore(dir / name / "scratch", true, false).Put(store);
+    }
+    std::string Value(const std::string& key, const std::string& name) const {
+        testsupport::RawStore raw(store);
+        const auto value = raw.Get(key, name);
+        return value ? value->data : "(missing)";
+    }
+    fs::path config;
+    fs::path store;
+};
+
+const std::string kNovice = "Software\\Korvane-Hub\\Tarnhollow\\Novice";
+
+const Box* FirstError(const Session& s) {
+    for (const Box& box : s.boxes) {
+        if (box.icon == "error") return &box;
+    }
+    return nullptr;
+}
+
+bool HasLine(const Box& box, const std::string& line) {
+    for (const std::string& each : box.details) {
+        if (each == line) return true;
+    }
+    return false;
+}
+
+TEST(HostileStores, ALockHeldThroughTheNamePromptLosesNoBestTime) {
+    TempDir dir;
+    Place place(dir);
+    const Session s = RunSession(place.config, {"start", "lock", "win", "unlock", "close"});
+    ExpectSound(s, place.store);
+    const Box* error = FirstError(s);
+    ASSERT_NE(error, nullptr) << s.Describe();
+    EXPECT_EQ(error->text, "Failed to set data for 'p1n'");
+    EXPECT_TRUE(HasLine(*error, "Cause: another program is using the store.")) << s.Describe();
+    EXPECT_TRUE(HasLine(*error, "Your time of 7 seconds on Novice is kept: Tarnhollow stores it when it closes."));
+    EXPECT_EQ(s.acceptedCloses, 1) << s.Describe();
+    // Cancelled prompt: the default name, at the place the time earns.
+    EXPECT_EQ(place.Value(kNovice, "p1n"), testsupport::Sz("Anonymous"));
+    EXPECT_EQ(place.Value(kNovice, "p1s"), testsupport::Sz("7"));
+    EXPECT_EQ(place.Value(kNovice, "p2n"), testsupport::Sz("NovicePlayer1"));
+    EXPECT_EQ(FolderFiles(place.store.parent_path()), std::set<std::string>{"registry.sqlite3"});
+}
+
+TEST(HostileStores, ALockHeldThroughTheCloseRefusesItOnceThenLetsThePlayerGo) {
+    TempDir dir;
+    Place place(dir);
+    const Session s = RunSession(place.config, {"start", "toggle", "lock", "close", "close", "unlock"});
+    ExpectSound(s, place.store);
+    EXPECT_EQ(s.refusedCloses, 1);
+    EXPECT_EQ(s.acceptedCloses, 1);
+    const Box* error = FirstError(s);
+    ASSERT_NE(error, nullptr) << s.Describe();
+    EXPECT_EQ(error->text, "Failed to set data for 'FLeft'");
+    EXPECT_TRUE(HasLine(*error, "Cause: another program is using the store."));
+    EXPECT_TRUE(HasLine(*error, "Closing the window again ends Tarnhollow without saving."));
+    EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(0)) << "written after all";
+}
+
+TEST(HostileStores, AStoreLockedAtTheStartIsNotMovedAndTakesTheCloseOnceFree) {
+    TempDir dir;
+    Place place(dir);
+    // In the rollback journal a writer keeps readers out too.
+    testsupport::RawStore(place.store).Exec("PRAGMA journal_mode = DELETE");
+    const std::string before = ReadBytes(place.store);
+    const Session s = RunSession(place.config, {"lock", "start", "unlock", "toggle", "close"});
+    ExpectSound(s, place.store);
+    const Box* error = FirstError(s);
+    ASSERT_NE(error, nullptr) << s.Describe();
+    EXPECT_EQ(error->text, "Failed to create key Korvane-Hub.");
+    EXPECT_TRUE(HasLine(*error, "Cause: another program is using the store."));
+    EXPECT_TRUE(HasLine(*error, "Settings and best times will not be saved while this lasts."));
+    EXPECT_TRUE(DamagedCopies(place.store.parent_path()).empty());
+    EXPECT_EQ(s.acceptedCloses, 1);
+    EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(1));
+    EXPECT_EQ(place.Value(kNovice, "p1n"), testsupport::Sz("NovicePlayer1"));
+}
+
+struct PathCase {
+    const char* what;
+    const char* cause;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.what; }
+
+class HostilePath : public ::testing::TestWithParam<PathCase> {};
+
+// A store path that can hold no store: the start says where and why, the
+// close that has something to store says it could not, once.
+TEST_P(HostilePath, NamesTheCauseAndNeverTraps) {
+    TempDir dir;
+    const fs::path config = dir / "config";
+    const fs::path store = StoreIn(config);
+    fs::create_directories(store.parent_path());
+    const std::string what = GetParam().what;
+    if (what == "a folder") fs::create_directories(store);
+    if (what == "a pipe") ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    if (what == "a link loop") {
+        fs::create_symlink(store.parent_path() / "b", store);
+        fs::create_symlink(store, store.parent_path() / "b");
+    }
+    if (what == "a device") fs::create_symlink("/dev/full", store);
+    const Session s = RunSession(config, {"start", "toggle", "close", "close"});
+    ExpectSound(s, store);
+    ASSERT_EQ(s.boxes.size(), 2u) << s.Describe();
+    EXPECT_EQ(s.boxes[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_TRUE(HasLine(s.boxes[0], std::string("Cause: ") + GetParam().cause + "."));
+    EXPECT_TRUE(HasLine(s.boxes[0], "Settings and best times will not be saved this run."));
+    EXPECT_EQ(s.boxes[1].text, "Failed to set data for 'Clearing'");
+    EXPECT_EQ(s.refusedCloses, 1);
+    EXPECT_EQ(s.acceptedCloses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HostilePath,
+    ::testing::Values(PathCase{"a folder", "the path is a folder"},
+                      PathCase{"a pipe", "the path is not a regular file"},
+                      PathCase{"a link loop", "the path leads round a loop of symbolic links"},
+                      PathCase{"a device", "the path is not a regular file"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = c == ' ' ? '_' : c;
+        return name;
+    });
+
+// Runs the session as the unprivileged user "nobody": a folder it may not
+// write holds the store. As root, permissions would not stop a write.
+class ReadOnlyFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the session as another user";
+        if (std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "setpriv is missing";
+        // The user must reach the folders; it owns none of them.
+        for (fs::path p = dir.path(); p != p.root_path(); p = p.parent_path()) {
+            if (p == fs::temp_directory_path()) break;
+            fs::permissions(p, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+        }
+    }
+    Session AsNobody(const fs::path& config, const std::vector<std::string>& steps) {
+        for (const auto& entry : fs::recursive_directory_iterator(config)) {
+            fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
+                            fs::perm_options::add);
+        }
+        return RunSession(config, steps,
+                          {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"});
+    }
+    TempDir dir;
+};
+
+TEST_F(ReadOnlyFolder, AStoreThatCannotBeWrittenIsReadNamedAndLeftAlone) {
+    Place place(dir);
+    const std::string before = ReadBytes(place.store);
+    const Session s = AsNobody(place.config, {"start", "toggle", "close", "close"});
+    ExpectSound(s, place.store);
+    ASSERT_EQ(s.boxes.size(), 2u) << s.Describe();
+    EXPECT_EQ(s.boxes[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_EQ(s.boxes[0].details[0], "Store file: " + place.store.string());
+    EXPECT_EQ(s.boxes[0].details[1], "Cause: no permission to write this file.");
+    EXPECT_EQ(s.boxes[1].text, "Failed to set data for 'Clearing'");
+    EXPECT_EQ(s.refusedCloses, 1);
+    EXPECT_EQ(ReadBytes(place.store), before);
+    EXPECT_TRUE(DamagedCopies(place.store.parent_path()).empty());
+}
+
+TEST_F(ReadOnlyFolder, ADamagedStoreThatCannotBeSetAsideIsNeitherMovedNorWritten) {
+    Place place(dir);
+    std::string bytes = ReadBytes(place.store);
+    bytes[18] = '\x0a';
+    WriteBytes(place.store, bytes);
+    const Session s = AsNobody(place.config, {"start", "close", "close"});
+    ExpectSound(s, place.store);
+    const Box* error = FirstError(s);
+    ASSERT_NE(error, nullptr) << s.Describe();
+    EXPECT_EQ(error->details[1],
+              "Cause: the file's header is damaged; it cannot be set aside: no permission to write "
+              "in the folder " + place.store.parent_path().string() + ".");
+    EXPECT_EQ(ReadBytes(place.store), bytes);
+    EXPECT_TRUE(DamagedCopies(place.store.parent_path()).empty());
+}
+
+// A full disk: a small file system of its own, mounted in a mount namespace
+// of the session's own. The session fills it while it runs.
+class FullDisk : public ::testing::Test {
+protected:
+    // Runs the session on a fresh 1 MB file system holding a copy of
+    // `store`; afterwards its store folder is copied to `out`. Exit 77: no
+    // file system could be mounted here.
+    Session OnSmallDisk(const fs::path& store, const fs::path& out, const std::vector<std::string>& steps) {
+        const fs::path mount = dir / "mnt";
+        fs::create_directories(mount);
+        fs::create_directories(out);
+        const char* script =
+            "mnt=$1 src=$2 out=$3; shift 3; "
+            "mount -t tmpfs -o size=1m tmpfs \"$mnt\" 2>/dev/null || exit 77; "
+            "mkdir -p \"$mnt/tarnhollow\" || exit 78; "
+            "for f in \"$src\" \"$src-wal\" \"$src-shm\"; do "
+            "  [ -e \"$f\" ] && cp \"$f\" \"$mnt/tarnhollow/registry.sqlite3${f#\"$src\"}\"; done; "
+            "XDG_CONFIG_HOME=$mnt FILL_FILE=$mnt/fill \"$@\"; rc=$?; "
+            "rm -f \"$mnt/fill\"; cp -a \"$mnt/tarnhollow/.\" \"$out/\"; exit $rc";
+        std::vector<std::string> command = {"unshare", "-m", "sh", "-c", script, "sh", mount.string(),
+                                            store.string(), out.string(), STORE_SESSION};
+        command.insert(command.end(), steps.begin(), steps.end());
+        return Run(command, {});
+    }
+    TempDir dir;
+};
+
+TEST_F(FullDisk, TheSameFullDiskGivesTheSameOutcomeWhateverTheStoreWentThrough) {
+    // A store fresh from a run, and one whose log has been checkpointed and
+    // restarted over and over: before the fold, a close on a full disk
+    // could then go through or not by chance.
+    Place fresh(dir, "fresh");
+    Place worn(dir, "worn");
+    {
+        // As a program that never folds its log leaves a store after many
+        // runs: a long log, copied into the file and started over and over,
+        // left beside it.
+        testsupport::RawStore raw(worn.store);
+        sqlite3_db_config(raw.db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        raw.Exec("PRAGMA wal_autocheckpoint = 50");
+        for (int i = 0; i < 1100; ++i) {
+            raw.Exec("UPDATE reg_value SET data = X'" + std::string(i % 2 ? "01" : "00") +
+                     "000000' WHERE name = 'Mark'");
+        }
+        raw.Exec("PRAGMA wal_checkpoint");
+    }
+    ASSERT_TRUE(fs::exists(worn.store.string() + "-wal"));
+    std::vector<std::string> outcomes;
+    for (const Place* place : {&fresh, &worn}) {
+        const fs::path out = dir / ("out-" + place->config.parent_path().filename().string());
+        const Session s = OnSmallDisk(place->store, out, {"start", "toggle", "fill", "close", "close"});
+        if (s.status == 77) GTEST_SKIP() << "no file system can be mounted here (needs root and mount rights)";
+        ExpectSound(s, place->config.parent_path().parent_path() / "mnt" / "tarnhollow" / "registry.sqlite3");
+        ASSERT_EQ(s.boxes.size(), 1u) << s.Describe();
+        EXPECT_EQ(s.boxes[0].text, "Failed to set data for 'FLeft'");
+        EXPECT_TRUE(HasLine(s.boxes[0], "Cause: the disk is full.")) << s.Describe();
+        EXPECT_EQ(s.refusedCloses, 1);
+        EXPECT_EQ(s.acceptedCloses, 1);
+        outcomes.push_back(s.out);
+        // Nothing stored was harmed.
+        EXPECT_EQ(testsupport::RawStore(out / "registry.sqlite3").IntegrityCheck(), "ok");
+        EXPECT_EQ(testsupport::RawStore(out / "registry.sqlite3").Get(kNovice, "p1n")->data,
+                  testsupport::Sz("NovicePlayer1"));
+    }
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+}
+
+TEST_F(FullDisk, AFullDiskAtTheStartIsNamedAndTheCloseSaysItCouldNotStore) {
+    Place place(dir);
+    const Session s = OnSmallDisk(place.store, dir / "out", {"fill", "start", "toggle", "close", "close"});
+    if (s.status == 77) GTEST_SKIP() << "no file system can be mounted here (needs root and mount rights)";
+    ASSERT_EQ(s.boxes.size(), 2u) << s.Describe();
+    EXPECT_EQ(s.boxes[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_TRUE(HasLine(s.boxes[0], "Cause: the disk is full.")) << s.Describe();
+    EXPECT_TRUE(HasLine(s.boxes[0], "Settings and best times will not be saved while this lasts."));
+    EXPECT_EQ(s.boxes[1].text, "Failed to set data for 'Clearing'");
+    EXPECT_EQ(s.refusedCloses, 1);
+    EXPECT_EQ(s.acceptedCloses, 1);
+    EXPECT_EQ(testsupport::RawStore(dir / "out" / "registry.sqlite3").Get(kNovice, "p1n")->data,
+              testsupport::Sz("NovicePlayer1"));
 }
 
 }  // namespace
