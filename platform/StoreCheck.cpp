@@ -22,6 +22,7 @@ namespace platform {
 
 namespace {
 
+namespace fs = std::filesystem;
 using Kind = StoreTrouble::Kind;
 
 // The check of the file's pages, rows and indexes. The store holds a few
@@ -259,10 +260,14 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file) {
     }
     const auto aside = SetAside(file);
     if (!aside) {
-        StoreTrouble trouble = DescribeSystemFailure(file, errno);
-        trouble.cause = finding.trouble.cause + "; it cannot be set aside: " + trouble.cause;
-        trouble.kind = Kind::Lasting;
-        return trouble;
+        const int err = errno;
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        // A rename needs to write the folder, whatever the file allows.
+        const std::string why = err == EACCES || err == EPERM
+                                    ? "no permission to write in the folder " + folder.string()
+                                    : DescribeSystemFailure(file, err).cause;
+        return StoreTrouble{file.string(), finding.trouble.cause + "; it cannot be set aside: " + why,
+                            Kind::Lasting};
     }
     const auto failed = WriteSalvage(file, finding.salvage);
 

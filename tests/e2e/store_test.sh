@@ -22,6 +22,9 @@ within_one "$fx" $(((1024 - fw) / 2)) "frame left"
 within_one "$fy" $(((768 - fh) / 2)) "frame top"
 menu_command "$id" 20 88
 wait_exit
+# At rest the store is one file: the log is folded in when the program ends.
+[ "$(ls -A "$XDG_CONFIG_HOME/tarnhollow" | tr '\n' ' ')" = "registry.sqlite3 " ] ||
+    fail "the store is not one file after the close: $(ls -A "$XDG_CONFIG_HOME/tarnhollow")"
 [ "$(store_query "select name || '=' || hex(data) from reg_value order by name" | tr '\n' ' ')" = \
   "Clearing=01000000 FlagProtection=01000000 FLeft=$(printf '%02X' "$fx")000000 FTop=$(printf '%02X' "$fy")000000 LastGame=50726F66657373696F6E616C00 Mark=01000000 " ] ||
     fail "settings after the first close: $(store_query "select name, hex(data) from reg_value")"
@@ -49,4 +52,29 @@ menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select hex(data) from reg_value where name in ('FLeft','FTop','LastGame','Mark') order by name" | tr '\n' ' ')" = \
   "25000000 2D000000 4E6F7669636500 00000000 " ] || fail "settings not kept through a run"
+
+# A store that is no database: set aside under a dated name, untouched, a
+# new store made, and the player told both names.
+store=$(store_file)
+printf 'These bytes are no database.\n' >"$store"
+start_app "$binary"
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^\[KH\]-Tarnhollow$' 2>/dev/null | wc -l)" -ge 1 ] && break
+    sleep 0.05
+done
+sleep 0.5
+screenshot "$E2E_TMP/damaged.png"
+grep -q "Damaged file, kept as it was: $store.damaged-" "$E2E_TMP/app.log" ||
+    fail "no notice of the damaged store: $(cat "$E2E_TMP/app.log")"
+grep -q "New store: $store" "$E2E_TMP/app.log" || fail "the notice does not name the new store"
+xdotool key --clearmodifiers Return
+id=$(wait_window "[KH]-Tarnhollow")
+sleep 0.3
+menu_command "$id" 20 88
+wait_exit
+aside=$(ls "$XDG_CONFIG_HOME/tarnhollow" | grep '^registry\.sqlite3\.damaged-[0-9]\{8\}-[0-9]\{6\}$' || true)
+[ -n "$aside" ] || fail "the damaged store was not set aside: $(ls "$XDG_CONFIG_HOME/tarnhollow")"
+[ "$(cat "$XDG_CONFIG_HOME/tarnhollow/$aside")" = "These bytes are no database." ] || fail "the damaged store was changed"
+[ "$(store_query "select hex(data) from reg_value where name = 'LastGame'")" = 50726F66657373696F6E616C00 ] ||
+    fail "the new store did not take the close"
 echo "store end-to-end: passed"
