@@ -141,7 +141,9 @@ TEST(HostileStores, DamagedStoresAreSetAsideWithEveryReadableValueAndNothingWrit
             for (const auto& [value, data] : readable) {
                 SCOPED_TRACE(value.first + " " + value.second);
                 ASSERT_EQ(after.count(value), 1u) << "lost";
-                if (value.first != kSettingsKey) EXPECT_EQ(after.at(value), data);
+                if (value.first != kSettingsKey) {
+                    EXPECT_EQ(after.at(value), data);
+                }
             }
         }
     }
@@ -219,7 +221,8 @@ TEST(HostileStores, AStoreLockedAtTheStartIsNotMovedAndTakesTheCloseOnceFree) {
     TempDir dir;
     Place place(dir);
     // In the rollback journal a writer keeps readers out too.
-    testsupport::RawStore(place.store).Exec("PRAGMA journal_mode = DELETE");
+    testsupport::RawStore(place.store).Exec(
+        "PRAGMA journal_mode = DELETE; UPDATE reg_value SET data = X'01000000' WHERE name = 'Clearing'");
     const std::string before = ReadBytes(place.store);
     const Session s = RunSession(place.config, {"lock", "start", "unlock", "toggle", "close"});
     ExpectSound(s, place.store);
@@ -230,7 +233,8 @@ TEST(HostileStores, AStoreLockedAtTheStartIsNotMovedAndTakesTheCloseOnceFree) {
     EXPECT_TRUE(HasLine(*error, "Settings and best times will not be saved while this lasts."));
     EXPECT_TRUE(DamagedCopies(place.store.parent_path()).empty());
     EXPECT_EQ(s.acceptedCloses, 1);
-    EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(1));
+    EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(0)) << "the change was lost";
+    EXPECT_EQ(place.Value(kSettingsKey, "FLeft"), testsupport::Dword(0x25)) << "a value never read was written";
     EXPECT_EQ(place.Value(kNovice, "p1n"), testsupport::Sz("NovicePlayer1"));
 }
 
@@ -252,7 +256,9 @@ TEST_P(HostilePath, NamesTheCauseAndNeverTraps) {
     fs::create_directories(store.parent_path());
     const std::string what = GetParam().what;
     if (what == "a folder") fs::create_directories(store);
-    if (what == "a pipe") ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    if (what == "a pipe") {
+        ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0);
+    }
     if (what == "a link loop") {
         fs::create_symlink(store.parent_path() / "b", store);
         fs::create_symlink(store, store.parent_path() / "b");
@@ -358,7 +364,7 @@ protected:
         std::vector<std::string> command = {"unshare", "-m", "sh", "-c", script, "sh", mount.string(),
                                             store.string(), out.string(), STORE_SESSION};
         command.insert(command.end(), steps.begin(), steps.end());
-        return Run(command, {});
+        return campaign::Run(command, {});
     }
     TempDir dir;
 };

@@ -18,6 +18,7 @@
 // "detail <line>"; "close accepted" or "close refused"; "end".
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -97,11 +98,13 @@ int main(int argc, char** argv) {
             holder.start("sqlite3", {QString::fromStdString(store)});
             if (!holder.waitForStarted()) return 3;
             holder.write("BEGIN EXCLUSIVE;\n");
+            holder.waitForBytesWritten();
             QDeadlineTimer deadline(10000);
             while (!WritesLockedOut(store) && !deadline.hasExpired()) QThread::msleep(10);
             if (deadline.hasExpired()) return 4;
         } else if (step == "unlock") {
             holder.write("COMMIT;\n");
+            holder.waitForBytesWritten();
             holder.closeWriteChannel();
             if (!holder.waitForFinished()) return 5;
         } else if (step == "fill") {
