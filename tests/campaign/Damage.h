@@ -131,22 +131,36 @@ inline Values Readable(const fs::path& file, const std::vector<ValueKey>& wanted
         return found;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    for (const char* sql : {"SELECT type || ':' || hex(data) FROM reg_value NOT INDEXED WHERE key = ?1 AND name = ?2",
-                            "SELECT type || ':' || hex(data) FROM reg_value WHERE key = ?1 AND name = ?2"}) {
+    // Found through the index or by a scan, a row counts only when the row
+    // itself still holds the key and name asked for: an index may point at a
+    // row that damage has renamed.
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT key = ?2 AND name = ?3, type || ':' || hex(data) "
+                       "FROM reg_value NOT INDEXED WHERE rowid = ?1",
+                       -1, &row, nullptr);
+    for (const char* sql : {"SELECT rowid FROM reg_value NOT INDEXED WHERE key = ?1 AND name = ?2",
+                            "SELECT rowid FROM reg_value WHERE key = ?1 AND name = ?2"}) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) break;
+        if (row == nullptr || sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) break;
         for (const ValueKey& value : wanted) {
             if (found.count(value) != 0) continue;
             sqlite3_reset(stmt);
             sqlite3_bind_text(stmt, 1, value.first.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(stmt, 2, value.second.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(stmt) == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            if (sqlite3_step(stmt) != SQLITE_ROW) continue;
+            sqlite3_reset(row);
+            sqlite3_bind_int64(row, 1, sqlite3_column_int64(stmt, 0));
+            sqlite3_bind_text(row, 2, value.first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(row, 3, value.second.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(row) == SQLITE_ROW && sqlite3_column_int(row, 0) == 1) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
                 found[value] = text ? text : "";
             }
         }
         sqlite3_finalize(stmt);
     }
+    sqlite3_finalize(row);
     sqlite3_close(db);
     return found;
 }
