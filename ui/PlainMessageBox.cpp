@@ -39,14 +39,13 @@ void ExecMessageBox(QMessageBox::Icon icon, const QString& text, QWidget* parent
                     const QString& details) {
     QMessageBox box(icon, kProgramTitle, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // The informative text, unlike the detailed one, is shown without a
+    // further press, and a screen reader reads it with the box. Setting it
+    // lays the box out anew, so it comes before the labels are replaced.
+    if (!details.isEmpty()) box.setInformativeText(details);
     WrapText(box, "qt_msgbox_label", text);
-    if (!details.isEmpty()) {
-        // The informative text, unlike the detailed one, is shown without a
-        // further press, and a screen reader reads it with the box. A file's
-        // path is one long word: it must break inside.
-        box.setInformativeText(details);
-        WrapText(box, "qt_msgbox_informativelabel", details);
-    }
+    // A file's path is one long word: it must break inside.
+    if (!details.isEmpty()) WrapText(box, "qt_msgbox_informativelabel", details);
     box.exec();
 }
 

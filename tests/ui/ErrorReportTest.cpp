@@ -143,8 +143,11 @@ TEST(ErrorReport, AStoreErrorShowsItsFileAndCauseBelowTheMessageAndOnStandardErr
                                                    "/registry.sqlite3\nCause: the disk is full.");
     EXPECT_EQ(box.details, details);
     EXPECT_EQ(box.buttons, QStringList{"OK"});
-    // Shown at once, whole, the long path broken inside where it must.
+    // Shown at once, whole, the long path broken inside where it must, and
+    // the message above it still laid out in its place.
     ExpectWholeTextShown(box.shownDetails);
+    ExpectWholeTextShown(box.shown);
+    EXPECT_LT(box.shown.label.bottom(), box.shownDetails.label.top());
     // Qt may add notes of its own.
     EXPECT_NE(printed.find("tarnhollow: Failed to set data for 'FLeft'\n" + details.toStdString() + "\n"),
               std::string::npos)
