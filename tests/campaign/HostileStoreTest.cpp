@@ -5,8 +5,8 @@
 // check, loses no value that could still be read, and names the file and
 // the cause in every message.
 //
-// The damaged stores come from one fixed seed. `make test` runs a short
-// round; TARNHOLLOW_CAMPAIGN_ROUNDS=N runs N rounds of every kind.
+// The damaged stores come from one fixed seed. `make test` runs three rounds
+// of every kind of damage; TARNHOLLOW_CAMPAIGN_ROUNDS=N runs N.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +86,7 @@ void ExpectSound(const Session& s, const fs::path& store) {
 
 int Rounds() {
     const char* rounds = std::getenv("TARNHOLLOW_CAMPAIGN_ROUNDS");
-    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 1;
+    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 3;
 }
 
 TEST(HostileStores, DamagedStoresAreSetAsideWithEveryReadableValueAndNothingWrittenIntoThem) {
