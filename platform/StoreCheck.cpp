@@ -239,14 +239,7 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file) {
         Checked().insert(name);
         return std::nullopt;
     };
-    if (!Exists(file)) {
-        // A log without its file is no store; SQLite would lay it over the
-        // new one. A file that was deleted by hand leaves such logs.
-        for (const char* part : kParts) {
-            if (*part != '\0') ::unlink((file.string() + part).c_str());
-        }
-        return passed();
-    }
+    if (!Exists(file)) return passed();  // a new store: nothing to check
 
     Finding finding = Examine(file);
     if (finding.verdict == Verdict::Sound) return passed();
