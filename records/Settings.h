@@ -88,9 +88,11 @@ struct ClosingSettings {
 // The close: opens the Settings key (creating it when missing) and writes
 // FLeft, FTop, LastGame, Clearing, Mark, FlagProtection in this order, all
 // six every time, as one transaction (another copy of the program sees all
-// six or none). When the key cannot be opened nothing is written and
-// nothing is raised. A write that fails raises "Failed to set data for
-// '<value>'"; the values written before it stay stored.
+// six or none). When the key cannot be opened nothing is written; that
+// raises "Failed to set data for '<value>'", for the first value it meant
+// to write, unless it meant to write none. A write that fails raises the
+// same for its value; the values written before it stay stored. Either
+// error names the store's file and the cause.
 // Only the values `which` marks are written, in the same order; after a
 // start-up read that went through, that is all six.
 void WriteSettings(const ClosingSettings& settings,
