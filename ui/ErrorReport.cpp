@@ -35,6 +35,12 @@ void ReportError(const std::exception& error) {
                     raised != nullptr ? QString::fromStdString(raised->Detail()) : QString());
 }
 
+void ReportErrorOnStderr(const std::exception& error) {
+    const auto* raised = dynamic_cast<const platform::Error*>(&error);
+    PrintToStderr(ErrorReportText(QString::fromUtf8(error.what())),
+                  raised != nullptr ? QString::fromStdString(raised->Detail()) : QString());
+}
+
 void ShowStoreNotice(const QString& text, const QString& details) {
     PrintToStderr(text, details);
     ExecMessageBox(QMessageBox::Warning, text, QApplication::activeWindow(), details);

@@ -28,6 +28,10 @@ void ShowErrorReport(const QString& message, const QString& details = QString())
 // The report of an error that reached the top.
 void ReportError(const std::exception& error);
 
+// The same report on standard error alone, for an error the player has
+// already been told to expect.
+void ReportErrorOnStderr(const std::exception& error);
+
 // What the player is told when the store was found damaged and set aside:
 // a warning box, and the same on standard error.
 void ShowStoreNotice(const QString& text, const QString& details);

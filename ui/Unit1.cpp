@@ -227,8 +227,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!isEnabled()) return;
     // A store that cannot be written may stay so (a damaged disk, a full
-    // one): after one refusal the player must still be able to quit.
+    // one): after one refusal the player must still be able to quit. The
+    // close tries once more, for a disk freed or a lock let go meanwhile,
+    // and ends the program whatever comes of it.
     if (closeRefused_) {
+        try {
+            FormClose();
+        } catch (const std::exception& error) {
+            ReportErrorOnStderr(error);
+        }
         event->accept();
         return;
     }
@@ -237,7 +244,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             FormClose();
         } catch (platform::Error& error) {
             closeRefused_ = true;
-            error.AddNote("Closing the window again ends Tarnhollow without saving.");
+            error.AddNote("Closing the window again tries once more, then ends Tarnhollow saved or not.");
             throw;
         } catch (...) {
             closeRefused_ = true;

@@ -117,7 +117,7 @@ public:
     void Godlike2Click();
     // Stores the times kept from failed writes, then the settings; the
     // window closes only if it succeeds, or when a close was refused before
-    // (then nothing is written).
+    // (then it closes whatever comes of the writes).
     void FormClose();
 
 protected:
@@ -162,7 +162,7 @@ private:
     std::string gameNameBeforeRead_;
     // Qualifying times whose write failed, to be stored at the close.
     std::vector<records::KeptTime> keptTimes_;
-    // Set once a close has failed: the next one ends without writing.
+    // Set once a close has failed: the next one tries again and ends.
     bool closeRefused_ = false;
 };
 

@@ -213,8 +213,19 @@ TEST(HostileStores, ALockHeldThroughTheCloseRefusesItOnceThenLetsThePlayerGo) {
     ASSERT_NE(error, nullptr) << s.Describe();
     EXPECT_EQ(error->text, "Failed to set data for 'FLeft'");
     EXPECT_TRUE(HasLine(*error, "Cause: another program is using the store."));
-    EXPECT_TRUE(HasLine(*error, "Closing the window again ends Tarnhollow without saving."));
+    EXPECT_TRUE(HasLine(*error, "Closing the window again tries once more, then ends Tarnhollow saved or not."));
     EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(0)) << "written after all";
+}
+
+TEST(HostileStores, ALockLetGoAfterARefusedCloseLetsTheSecondCloseStoreTheSettings) {
+    TempDir dir;
+    Place place(dir);
+    const Session s = RunSession(place.config, {"start", "toggle", "lock", "close", "unlock", "close"});
+    ExpectSound(s, place.store);
+    EXPECT_EQ(s.refusedCloses, 1);
+    EXPECT_EQ(s.acceptedCloses, 1);
+    EXPECT_EQ(place.Value(kSettingsKey, "Clearing"), testsupport::Dword(1)) << "the change was lost";
+    EXPECT_EQ(FolderFiles(place.store.parent_path()), std::set<std::string>{"registry.sqlite3"});
 }
 
 TEST(HostileStores, AStoreLockedAtTheStartIsNotMovedAndTakesTheCloseOnceFree) {

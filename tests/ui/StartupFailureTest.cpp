@@ -66,7 +66,8 @@ TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) 
     EXPECT_EQ(form.Board().GameName, "Novice");
 
     // The game kind the player chose cannot be stored: the first close says
-    // so and stays open; the second ends without trying again.
+    // so and stays open; the second tries again, fails as quietly as the
+    // player was told, and ends.
     answerer.Clear();
     form.show();
     EXPECT_FALSE(form.close());
@@ -74,7 +75,7 @@ TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) 
     EXPECT_EQ(answerer.Boxes()[0].text, "Failed to set data for 'LastGame'");
     EXPECT_TRUE(answerer.Boxes()[0].details.endsWith(
         "Cause: a part of the path is a file, not a folder.\n"
-        "Closing the window again ends Tarnhollow without saving."))
+        "Closing the window again tries once more, then ends Tarnhollow saved or not."))
         << answerer.Boxes()[0].details.toStdString();
     answerer.Clear();
     EXPECT_TRUE(form.close());
@@ -140,13 +141,15 @@ TEST_F(StartupFailureTest, AFailedWriteAtCloseKeepsTheWindowOpen) {
               (std::vector<std::string>{"FLeft", "FTop"}))
         << "the values before the failed one stay, the later ones are not written";
 
-    // A close is never refused twice: the next one ends without writing.
+    // A close is never refused twice: the next one tries again and ends,
+    // and with the fault gone meanwhile, nothing is lost.
     raw.Exec("DROP TRIGGER refuse");
     answerer.Clear();
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(answerer.Boxes().empty());
     EXPECT_EQ(raw.ValueNames("Software\\Korvane-Hub\\Tarnhollow\\Settings"),
-              (std::vector<std::string>{"FLeft", "FTop"}));
+              (std::vector<std::string>{"Clearing", "FlagProtection", "FLeft", "FTop", "LastGame",
+                                        "Mark"}));
 }
 
 // True once a read of the store is refused at once: another program holds it.
