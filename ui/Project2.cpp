@@ -2,6 +2,7 @@
 // windows created hidden, then the event loop until the main window closes.
 #include "ui/Accessibility.h"
 #include "ui/ErrorReport.h"
+#include "ui/PlatformChoice.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -9,6 +10,8 @@
 #include "ui/WindowIcon.h"
 
 int main(int argc, char** argv) {
+    // Before the application exists: it loads the platform at once.
+    ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
     ui::InstallAccessibility();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/StrToInt.h"
 #include "ui/ErrorReport.h"
@@ -39,6 +40,11 @@ TForm2::TForm2(TForm1* form1)
     // A fixed border and a title, with no title-bar buttons at all.
     : SecondaryWindow(form1, FrameKind::Bare, {kClientWidth, kClientHeight}), form1_(form1) {
     setWindowTitle("Unranked");
+    // Modal for the main window only, which is disabled meanwhile: window
+    // managers keep the dialog above it and give it the focus back when the
+    // main window is clicked.
+    setWindowModality(Qt::WindowModal);
+    form1_->installEventFilter(this);
 
     LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
     LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);
@@ -76,6 +82,17 @@ void TForm2::Button2Click() { Leave(); }
 void TForm2::Leave() {
     form1_->setEnabled(true);
     hide();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    // Where the window system itself lets the disabled main window be
+    // activated, the dialog takes the focus back.
+    if (watched == form1_ && event->type() == QEvent::WindowActivate && isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && form1_->isActiveWindow()) ShowOverMainWindow();
+        });
+    }
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
