@@ -1,8 +1,10 @@
 #include "ui/Unit2.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/StrToInt.h"
 #include "ui/ErrorReport.h"
@@ -44,7 +46,17 @@ TForm2::TForm2(TForm1* form1)
     // managers keep the dialog above it and give it the focus back when the
     // main window is clicked.
     setWindowModality(Qt::WindowModal);
-    form1_->installEventFilter(this);
+    // Where the window system lets the disabled main window take the focus
+    // all the same (Qt itself asks for it on a click, and some window
+    // managers grant that), the dialog takes it back.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused == nullptr || focused != form1_->windowHandle() || !isVisible()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || QGuiApplication::focusWindow() != form1_->windowHandle()) return;
+            ShowOverMainWindow();
+            TakeFocusNow(*this);
+        });
+    });
 
     LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
     LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);
@@ -82,17 +94,6 @@ void TForm2::Button2Click() { Leave(); }
 void TForm2::Leave() {
     form1_->setEnabled(true);
     hide();
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    // Where the window system itself lets the disabled main window be
-    // activated, the dialog takes the focus back.
-    if (watched == form1_ && event->type() == QEvent::WindowActivate && isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && form1_->isActiveWindow()) ShowOverMainWindow();
-        });
-    }
-    return SecondaryWindow::eventFilter(watched, event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

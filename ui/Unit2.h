@@ -35,7 +35,6 @@ protected:
     // However the window system closes the dialog, it acts as Cancel, so the
     // main window is never left disabled.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Leave();

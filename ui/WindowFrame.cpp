@@ -298,6 +298,13 @@ void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place
     new FramedWatch(window, std::move(place));
 }
 
+void TakeFocusNow(QWidget& window) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr || !window.isVisible()) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, NativeWindow(window), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
 bool WindowsHavePositions() {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

@@ -61,6 +61,11 @@ void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins);
 // where it is. Nothing happens off X11.
 void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place);
 
+// On X11, gives `window` the input focus at once. Asked for with the time
+// of the last event, as Qt does, the focus would stay where the window
+// manager put it later.
+void TakeFocusNow(QWidget& window);
+
 // Whether windows can learn and choose their place on this desktop; a
 // Wayland compositor keeps both to itself.
 bool WindowsHavePositions();
