@@ -17,7 +17,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ -s "$E2E_TMP/app.log" ] && cp "$E2E_TMP/app.log" "${TMPDIR:-/tmp}/e2e-last-app.log"; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
@@ -137,11 +137,18 @@ within_one() {
     [ "${d#-}" -le 1 ] || fail "$3 is $1, expected $2 (within one pixel)"
 }
 
+# Moves the pointer to screen point ($1, $2).
+move_pointer() { xdotool mousemove --sync "$1" "$2"; }
+
+# Clicks button $3 (1 left, 2 middle, 3 right) at screen point ($1, $2).
+# A test whose pointer is not the X server's replaces this.
+click_screen() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
+
 # Clicks button $4 (1 left, 2 middle, 3 right) at client point ($2, $3) of window $1.
 click_at() {
     local id=$1 x=$2 y=$3 button=${4:-1}
     read -r ox oy < <(window_origin "$id")
-    xdotool mousemove --sync $((ox + x)) $((oy + y)) click "$button"
+    click_screen $((ox + x)) $((oy + y)) "$button"
 }
 
 # Clicks the close button of the frame around window $1: the rightmost
@@ -150,10 +157,11 @@ click_frame_close() {
     local fx fy fw fh l r t b
     read -r fx fy fw fh < <(frame_geometry "$1")
     read -r l r t b < <(frame_extents "$1")
-    xdotool mousemove --sync $((fx + fw - r - t / 2)) $((fy + t / 2)) click 1
+    click_screen $((fx + fw - r - t / 2)) $((fy + t / 2)) 1
 }
 
-# Saves a screenshot of the whole screen to $1.
+# Saves a screenshot of the whole screen to $1. A test whose screen is not
+# the X server's replaces this.
 screenshot() { import -window root "$1"; }
 
 # Prints "r,g,b" of pixel ($2, $3) of PNG $1.
@@ -201,7 +209,7 @@ submenu_command() {
     click_at "$id" "$title_x" 9 1
     sleep 0.3
     read -r ox oy < <(window_origin "$id")
-    xdotool mousemove --sync $((ox + title_x + 25)) $((oy + item_y))
+    move_pointer $((ox + title_x + 25)) $((oy + item_y))
     sleep 0.5
     click_at "$id" "$x" "$y" 1
 }

@@ -1,8 +1,9 @@
 # The program under a desktop's own window manager on X11, as its users
 # run it; sourced by one *_test.sh script per desktop, after lib.sh, with
-# the window manager's name in $1 (mutter or kwin) and the program in $2.
-# Everything is checked through the window manager's own view of the
-# windows, the X properties it sets:
+# the window manager's name in $1 (mutter or kwin, or mutter-wayland for
+# GNOME's Wayland session, after mutter/mutter.sh, where the program goes
+# to XWayland) and the program in $2. Everything is checked through the
+# window manager's own view of the windows, the X properties it sets:
 # - the main window's frame centred on the desktop, within one pixel, and a
 #   frame that offers moving, minimising and closing, not resizing or
 #   maximising;
@@ -16,7 +17,10 @@
 wm=$1 binary=$2
 settings='Software\Korvane-Hub\Tarnhollow\Settings'
 
-start_x "$wm"
+case $wm in
+    mutter-wayland) start_mutter_wayland ;;
+    *) start_x "$wm" ;;
+esac
 export XDG_CONFIG_HOME=$E2E_TMP/config
 
 hex() { printf '0x%x' "$1"; }
@@ -106,7 +110,7 @@ if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
     read -r fx fy fw fh < <(frame_geometry "$dialog")
     screenshot "$E2E_TMP/dialog.png"
     convert "$E2E_TMP/dialog.png" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage \
-        "$TARNHOLLOW_SHOTS/dialog-$wm-x11.png"
+        "$TARNHOLLOW_SHOTS/dialog-$wm.png"
 fi
 # Presses on the disabled main window, on its board and on its menu bar:
 # the dialog stays above it and keeps the focus.
@@ -142,4 +146,4 @@ within_one "$fy" 50 "main window top at the stored place"
 close_main
 [ "$(stored_number FLeft),$(stored_number FTop)" = 100,50 ] ||
     fail "the stored place 100,50 became $(stored_number FLeft),$(stored_number FTop)"
-echo "$wm on X11 end-to-end: passed"
+echo "$wm end-to-end: passed"
