@@ -36,9 +36,9 @@ constexpr unsigned kDecorMinimise = 1u << 5;
 // How long a window manager may take to tell a frame's size. Openbox answers
 // in a millisecond; one that never answers costs this once per window.
 constexpr auto kFrameExtentsWait = std::chrono::milliseconds(300);
-// How long a window kept transparent waits for its frame after mapping
-// before it is shown wherever it is.
-constexpr int kFramedWaitMs = 1000;
+// How long a window kept transparent waits for its frame before it is shown
+// wherever it is: a busy window manager may take seconds to map it.
+constexpr int kFramedWaitMs = 5000;
 
 xcb_connection_t* X11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

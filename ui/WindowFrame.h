@@ -57,8 +57,8 @@ void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins);
 // once the window manager has framed it (on X11, _NET_FRAME_EXTENTS
 // appears), calls `place` with that frame, once. The window stays
 // transparent until then, where a compositor honours that, so that the
-// correction shows no jump; after a second without a frame it is shown
-// where it is. Nothing happens off X11.
+// correction shows no jump; after a few seconds without a frame it is
+// shown where it is. Nothing happens off X11.
 void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place);
 
 // On X11, gives `window` the input focus at once. Asked for with the time
