@@ -17,7 +17,7 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; [ -s "$E2E_TMP/app.log" ] && cp "$E2E_TMP/app.log" "${TMPDIR:-/tmp}/e2e-last-app.log"; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_TMP" "$E2E_KEEP"; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
