@@ -46,6 +46,7 @@ start_kwin_wayland() {
     cat >"$home/bin/session" <<SCRIPT
 #!/bin/bash
 env | grep -E '^(DISPLAY|WAYLAND_DISPLAY)=' >"$env_file.part"
+echo "PID=\$\$" >>"$env_file.part"
 mv "$env_file.part" "$env_file"
 exec sleep infinity
 SCRIPT
@@ -62,7 +63,9 @@ SCRIPT
         sleep 0.05
     done
     [ -s "$env_file" ] || fail "KWin did not start: $(tail -n 5 "$E2E_TMP/kwin.log")"
-    source <(sed "s/^/export /" "$env_file")
+    # It outlives KWin unless it is ended too.
+    KWIN_PIDS+=("$(sed -n 's/^PID=//p' "$env_file")")
+    source <(grep -v '^PID=' "$env_file" | sed "s/^/export /")
     unset QT_QPA_PLATFORM XAUTHORITY
     export XDG_CONFIG_HOME=$E2E_TMP/config
 
