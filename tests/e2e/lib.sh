@@ -21,6 +21,21 @@ fail() { echo "FAIL: $*" >&2; [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_TMP" "$E2E_K
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
+# Ends the processes with the PIDs given: asked first, then, five seconds
+# later, forced.
+end_processes() {
+    local pid left
+    for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+    for _ in $(seq 100); do
+        left=0
+        for pid in "$@"; do kill -0 "$pid" 2>/dev/null && left=1; done
+        [ $left = 0 ] && break
+        sleep 0.05
+    done
+    for pid in "$@"; do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+}
+
 # Starts a private session bus for the desktops' window managers, which
 # need one, unless one runs already; exports DBUS_SESSION_BUS_ADDRESS.
 start_session_bus() {

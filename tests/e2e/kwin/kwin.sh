@@ -11,15 +11,18 @@
 # kwin_wayland, as KWin's own Qt platform insists on that name.
 
 KWIN_PIDS=()
+# On Wayland Qt loads Mesa's software driver, which is unloaded at exit:
+# a leak checker then sees allocations left inside it from unnamed code,
+# unless every allocation's stack is unwound in full, which names the
+# libraries that made them (tests/lsan.supp). Only sanitizer builds read this.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 KWIN_POINTER=${TARNHOLLOW_KWIN_POINTER:-}
 KWIN_QUERIES=0
 
 kwin_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     exec 7>&- 8<&- 2>/dev/null || true
-    local pid
-    for pid in "${KWIN_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${KWIN_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    end_processes "${KWIN_PIDS[@]}"
     e2e_cleanup
 }
 trap kwin_cleanup EXIT

@@ -12,9 +12,8 @@ MUTTER_SESSION_PIDS=()
 mutter_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     exec 7>&- 8<&- 2>/dev/null || true
-    local pid
-    for pid in "${MUTTER_SESSION_PIDS[@]}" "${MUTTER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${MUTTER_SESSION_PIDS[@]}" "${MUTTER_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    end_processes "${MUTTER_SESSION_PIDS[@]}"
+    end_processes "${MUTTER_PIDS[@]}"
     e2e_cleanup
 }
 trap mutter_cleanup EXIT

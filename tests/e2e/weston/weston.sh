@@ -3,6 +3,11 @@
 # (test_seat.c beside this file), and screenshots. Sourced after lib.sh.
 
 WESTON_PID=
+# On Wayland Qt loads Mesa's software driver, which is unloaded at exit:
+# a leak checker then sees allocations left inside it from unnamed code,
+# unless every allocation's stack is unwound in full, which names the
+# libraries that made them (tests/lsan.supp). Only sanitizer builds read this.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 WESTON_SEAT_MODULE=${TARNHOLLOW_WESTON_SEAT:-}
 readonly WESTON_WIDTH=1024 WESTON_HEIGHT=768
 
