@@ -218,15 +218,26 @@ menu_command() {
 }
 
 # Clicks a command of a submenu: the menu bar title at x $2, the submenu's
-# item at y $3 (which opens it), then the command at ($4, $5).
+# item at y $3 (which opens it), then the command at ($4, $5). With a title
+# in $6, tries again, after closing the menus, until a window of that title
+# shows: on a busy machine the submenu may open after the click.
 submenu_command() {
-    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5
-    click_at "$id" "$title_x" 9 1
-    sleep 0.3
-    read -r ox oy < <(window_origin "$id")
-    move_pointer $((ox + title_x + 25)) $((oy + item_y))
-    sleep 0.5
-    click_at "$id" "$x" "$y" 1
+    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5 expect=${6:-}
+    for _ in 1 2 3; do
+        click_at "$id" "$title_x" 9 1
+        sleep 0.3
+        read -r ox oy < <(window_origin "$id")
+        move_pointer $((ox + title_x + 25)) $((oy + item_y))
+        sleep 0.5
+        click_at "$id" "$x" "$y" 1
+        [ -z "$expect" ] && return 0
+        for _ in $(seq 40); do
+            [ -n "$(xdotool search --onlyvisible --name "^$expect\$" 2>/dev/null || true)" ] && return 0
+            sleep 0.05
+        done
+        xdotool key Escape Escape
+        sleep 0.3
+    done
 }
 
 # Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that

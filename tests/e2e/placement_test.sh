@@ -44,7 +44,7 @@ for mode in bare openbox mutter kwin; do
     sleep 0.3
 
     # Game, Stats, Novice.
-    submenu_command "$main" 20 68 170 68
+    submenu_command "$main" 20 68 170 68 Stats
     stats=$(wait_window "Stats")
     sleep 0.3
     expect_centred_over "$stats" "$main_frame" "Stats window"
