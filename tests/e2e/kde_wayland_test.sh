@@ -56,9 +56,12 @@ menu=$(($(field "$main" y) + $(field "$main" height) - cy - 334))
 # A right press on cell (5, 5) flags it.
 x=$((cx + 9 + 20 * 5 + 9)) y=$((cy + menu + 49 + 17 * 5 + 8))
 click_screen $x $y 3
-sleep 0.5
-screenshot "$E2E_TMP/flag.png"
-share=$(black_share "$E2E_TMP/flag.png" $((x - 9)) $((y - 7)) 17 14)
+for _ in $(seq 20); do
+    sleep 0.2
+    screenshot "$E2E_TMP/flag.png"
+    share=$(black_share "$E2E_TMP/flag.png" $((x - 9)) $((y - 7)) 17 14)
+    awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break
+done
 awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
 
 # Game, Unranked.

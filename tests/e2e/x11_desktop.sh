@@ -87,9 +87,12 @@ fi
 read -r ox oy < <(window_origin "$main")
 read -r cx cy < <(cell_centre "$main" 5 5)
 click_at "$main" "$cx" "$cy" 3
-sleep 0.3
-screenshot "$E2E_TMP/flag.png"
-share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+for _ in $(seq 20); do
+    sleep 0.2
+    screenshot "$E2E_TMP/flag.png"
+    share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+    awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break
+done
 awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
 
 # --- The custom game dialog ------------------------------------------------
