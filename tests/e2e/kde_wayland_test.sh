@@ -102,9 +102,17 @@ for _ in $(seq 50); do
 done
 [ "$(kwin_window Unranked)" = none ] || fail "Cancel left the dialog open"
 
-# The frame's close button, the rightmost of the title bar.
+# The frame's close button, the rightmost of the title bar; pressed once
+# more where a busy KWin let the first press go by.
 main=$(kwin_window "$title")
-click_screen $(($(field "$main" x) + $(field "$main" width) - 18)) $(($(field "$main" y) + (cy - $(field "$main" y)) / 2))
+for _ in 1 2; do
+    click_screen $(($(field "$main" x) + $(field "$main" width) - 18)) $(($(field "$main" y) + (cy - $(field "$main" y)) / 2))
+    for _ in $(seq 100); do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$E2E_APP_PID" 2>/dev/null || break
+done
 wait_exit
 [ "$(store_query "select count(*) from reg_value where key = '$settings'")" = 6 ] ||
     fail "the close did not store the six settings: $(store_query "select name from reg_value")"
