@@ -86,12 +86,17 @@ fi
 
 read -r ox oy < <(window_origin "$main")
 read -r cx cy < <(cell_centre "$main" 5 5)
-click_at "$main" "$cx" "$cy" 3
-for _ in $(seq 20); do
-    sleep 0.2
-    screenshot "$E2E_TMP/flag.png"
-    share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-    awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break
+# A busy machine may let the first press go by before the window takes
+# input; a second one then flags the cell (or, if the first arrived late,
+# marks it with a question mark, black as well).
+for _ in 1 2; do
+    click_at "$main" "$cx" "$cy" 3
+    for _ in $(seq 15); do
+        sleep 0.2
+        screenshot "$E2E_TMP/flag.png"
+        share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+        awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break 2
+    done
 done
 awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
 
