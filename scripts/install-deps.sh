@@ -19,6 +19,10 @@ packages=(
   orca speech-dispatcher espeak-ng
   # the GNOME and KDE compositors, on X11 and on Wayland
   mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland pipewire wireplumber
+  # what the program asks a Wayland compositor at start-up; the tests' ways
+  # into mutter's and KWin's pointers and screens
+  libwayland-dev python3-gi libglib2.0-bin
+  gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 missing=()

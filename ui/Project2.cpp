@@ -3,6 +3,7 @@
 #include "platform/TRegistry.h"
 #include "ui/Accessibility.h"
 #include "ui/ErrorReport.h"
+#include "ui/PlatformChoice.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -10,6 +11,8 @@
 #include "ui/WindowIcon.h"
 
 int main(int argc, char** argv) {
+    // Before the application exists: it loads the platform at once.
+    ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
     ui::InstallAccessibility();
     ui::InstallStoreNotices();

@@ -28,6 +28,11 @@ void SecondaryWindow::ShowOverMainWindow() {
     activateWindow();
 }
 
+void SecondaryWindow::PlaceOverMainWindow(const QMargins& margins) {
+    const QSize outer = size().grownBy(margins);
+    MoveFrameTo(*this, CentredOver(mainWindow_->frameGeometry(), outer), margins);
+}
+
 void SecondaryWindow::showEvent(QShowEvent* event) {
     // The window exists natively now and is not mapped yet.
     if (!shownOnce_ && mainWindow_ != nullptr) {
@@ -36,11 +41,14 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
         SetTransientFor(*this, *mainWindow_);
         if (WindowsHavePositions()) {
             // The window manager tells the frame it will draw; where it does
-            // not, the main window's frame is the best guess.
-            const QMargins margins =
-                ExpectedFrameMargins(*this).value_or(KnownFrameMargins(*mainWindow_));
-            const QSize outer = size().grownBy(margins);
-            MoveFrameTo(*this, CentredOver(mainWindow_->frameGeometry(), outer), margins);
+            // not, the main window's frame is the best guess, set right once
+            // the window manager has drawn the real one.
+            const std::optional<QMargins> expected = ExpectedFrameMargins(*this);
+            const QMargins margins = expected.value_or(KnownFrameMargins(*mainWindow_));
+            PlaceOverMainWindow(margins);
+            if (!expected) {
+                PlaceWhenFramed(*this, [this](const QMargins& drawn) { PlaceOverMainWindow(drawn); });
+            }
         }
     }
     QWidget::showEvent(event);

@@ -29,6 +29,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Puts the window's frame, of `margins`, centred over the main window.
+    void PlaceOverMainWindow(const QMargins& margins);
+
     QWidget* mainWindow_;
     FrameKind kind_;
     bool shownOnce_ = false;

@@ -268,20 +268,36 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::PlaceAtFirstShow() {
     if (placement_ == Placement::Designed) return;
-    // The frame is the window manager's; asked for before the window shows,
-    // it puts the outer edges, not the client area, where they belong.
-    const QMargins frame = ExpectedFrameMargins(*this).value_or(KnownFrameMargins(*this));
-    QPoint frameTopLeft = pos();
-    if (placement_ == Placement::DesktopCentred) {
+    const QPoint stored = pos();
+    // Where the outer frame goes, given the frame around the client area.
+    auto frameTopLeftFor = [this, stored](const QMargins& frame) -> std::optional<QPoint> {
+        if (placement_ != Placement::DesktopCentred) return stored;
         const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen == nullptr) return;
+        if (screen == nullptr) return std::nullopt;
         const QRect desktop = screen->availableGeometry();
         const QSize outer = size().grownBy(frame);
-        frameTopLeft = {desktop.x() + (desktop.width() - outer.width()) / 2,
-                        desktop.y() + (desktop.height() - outer.height()) / 2};
-    }
+        return QPoint(desktop.x() + (desktop.width() - outer.width()) / 2,
+                      desktop.y() + (desktop.height() - outer.height()) / 2);
+    };
+    // The frame is the window manager's; asked for before the window shows,
+    // it puts the outer edges, not the client area, where they belong.
+    const std::optional<QMargins> expected = ExpectedFrameMargins(*this);
+    const QMargins frame = expected.value_or(KnownFrameMargins(*this));
+    const std::optional<QPoint> frameTopLeft = frameTopLeftFor(frame);
+    if (!frameTopLeft) return;
     askedFramePosition_ = frameTopLeft;
-    if (WindowsHavePositions()) MoveFrameTo(*this, frameTopLeft, frame);
+    if (!WindowsHavePositions()) return;
+    MoveFrameTo(*this, *frameTopLeft, frame);
+    // A window manager that tells the frame only once it has drawn it: the
+    // place is set right then.
+    if (!expected) {
+        PlaceWhenFramed(*this, [this, frameTopLeftFor](const QMargins& drawn) {
+            if (const std::optional<QPoint> corrected = frameTopLeftFor(drawn)) {
+                askedFramePosition_ = corrected;
+                MoveFrameTo(*this, *corrected, drawn);
+            }
+        });
+    }
 }
 
 // --- game::GameWindow ------------------------------------------------------

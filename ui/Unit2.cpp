@@ -1,7 +1,10 @@
 #include "ui/Unit2.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "platform/StrToInt.h"
 #include "ui/ErrorReport.h"
@@ -39,6 +42,21 @@ TForm2::TForm2(TForm1* form1)
     // A fixed border and a title, with no title-bar buttons at all.
     : SecondaryWindow(form1, FrameKind::Bare, {kClientWidth, kClientHeight}), form1_(form1) {
     setWindowTitle("Unranked");
+    // Modal for the main window only, which is disabled meanwhile: window
+    // managers keep the dialog above it and give it the focus back when the
+    // main window is clicked.
+    setWindowModality(Qt::WindowModal);
+    // Where the window system lets the disabled main window take the focus
+    // all the same (Qt itself asks for it on a click, and some window
+    // managers grant that), the dialog takes it back.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused == nullptr || focused != form1_->windowHandle() || !isVisible()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || QGuiApplication::focusWindow() != form1_->windowHandle()) return;
+            ShowOverMainWindow();
+            TakeFocusNow(*this);
+        });
+    });
 
     LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
     LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);

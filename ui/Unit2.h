@@ -1,7 +1,9 @@
 #pragma once
 // TForm2, the custom game dialog "Unranked": rows, lines (columns) and bombs
-// for a game that keeps no record. It is shown without being modal while the
-// main window is disabled; OK with valid numbers or Cancel leaves it.
+// for a game that keeps no record. Showing it blocks no code: it is shown
+// while the main window is disabled, and OK with valid numbers or Cancel
+// leaves it. To the window system it is modal for the main window, so that
+// the focus stays on it.
 
 #include "ui/SecondaryWindow.h"
 

@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -51,6 +52,19 @@ QMargins KnownFrameMargins(const QWidget& window);
 // Before the first showing: puts the window so that its outer frame, of
 // `margins`, starts at `frameTopLeft`.
 void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins);
+
+// For a window about to be mapped whose frame could not be learned before:
+// once the window manager has framed it (on X11, _NET_FRAME_EXTENTS
+// appears), calls `place` with that frame, once. The window stays
+// transparent until then, where a compositor honours that, so that the
+// correction shows no jump; after a few seconds without a frame it is
+// shown where it is. Nothing happens off X11.
+void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place);
+
+// On X11, gives `window` the input focus at once. Asked for with the time
+// of the last event, as Qt does, the focus would stay where the window
+// manager put it later.
+void TakeFocusNow(QWidget& window);
 
 // Whether windows can learn and choose their place on this desktop; a
 // Wayland compositor keeps both to itself.

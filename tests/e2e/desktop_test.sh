@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program under a window manager, as on a user's desktop: the frames
 # offer what each window allows, the board shows no focus until the player
-# gives it one, the custom game dialog stays above the disabled main window,
-# and the main window cannot be closed while the dialog is open.
+# gives it one, the custom game dialog stays above the disabled main window
+# and keeps the focus, and the main window cannot be closed while the
+# dialog is open.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -88,23 +89,35 @@ dialog_on_top() {
             '$0==m{mi=NR} $0==d{di=NR} END{exit !(mi && di && di > mi)}'
 }
 dialog_on_top || fail "the dialog opened below the main window"
-click_at "$main" 20 9
-sleep 0.5
-dialog_on_top || fail "a click on the main window's menu bar buried the dialog"
+xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal for the window manager"
+active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
+# Clicks on the disabled main window, its menu bar and its board, leave the
+# dialog above it and with the focus.
+for point in "20 9" "300 200"; do
+    click_at "$main" $point 1
+    sleep 0.5
+    dialog_on_top || fail "a click at $point on the main window buried the dialog"
+    [ "$(active)" = "$(printf '0x%x' "$dialog")" ] || fail "a click at $point on the main window took the focus from the dialog"
+done
 [ -n "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "the dialog is gone"
 
-# Neither Alt+F4 on the main window nor its frame's close button closes it.
-xdotool windowactivate --sync "$main"
-xdotool key alt+F4
-sleep 0.5
-kill -0 "$E2E_APP_PID" 2>/dev/null || fail "Alt+F4 on the disabled main window ended the program"
-read -r fx fy fw fh < <(frame_geometry "$main")
-read -r l r t b < <(frame_extents "$main")
-xdotool mousemove --sync $((fx + fw - r - t / 2)) $((fy + t / 2)) click 1
+# The frame's close button of the disabled main window does not close it.
+click_frame_close "$main"
 sleep 0.5
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the frame's close button on the disabled main window ended the program"
 [ -n "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "the dialog is gone"
+# Alt+F4 asked for over the main window reaches the dialog, which has the
+# focus, and closes it as Cancel does; the program goes on.
+xdotool windowactivate "$main" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+F4
+sleep 0.5
+kill -0 "$E2E_APP_PID" 2>/dev/null || fail "Alt+F4 with the dialog open ended the program"
+[ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "Alt+F4 left the dialog open"
 [ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "a close that did not happen stored settings"
+menu_command "$main" 20 48
+dialog=$(wait_window "Unranked")
+sleep 0.3
 
 # Cancel enables the main window; now its close ends the program and stores.
 click_at "$dialog" 36 148
@@ -122,7 +135,7 @@ main=$(wait_window "[KH]-Tarnhollow")
 sleep 0.3
 menu_command "$main" 108 28
 about=$(wait_window "About")
-submenu_command "$main" 20 68 170 68
+submenu_command "$main" 20 68 170 68 Stats
 stats=$(wait_window "Stats")
 sleep 0.3
 for pair in "$about:About" "$stats:Stats"; do

@@ -6,29 +6,90 @@ E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_APP_PID=
+E2E_BUS_PID=
 
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    [ -n "$E2E_BUS_PID" ] && kill "$E2E_BUS_PID" 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_TMP" "$E2E_KEEP"; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
-# Starts Xvfb on a free display (1024 x 768), exports DISPLAY, and runs the
-# openbox window manager on it, as a user's desktop would; `start_x bare`
-# leaves the server without a window manager.
+# Ends the processes with the PIDs given: asked first, then, five seconds
+# later, forced.
+end_processes() {
+    local pid left
+    for pid in "$@"; do kill "$pid" 2>/dev/null || true; done
+    for _ in $(seq 100); do
+        left=0
+        for pid in "$@"; do kill -0 "$pid" 2>/dev/null && left=1; done
+        [ $left = 0 ] && break
+        sleep 0.05
+    done
+    for pid in "$@"; do kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+}
+
+# Starts a private session bus for the desktops' window managers, which
+# need one, unless one runs already; exports DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
+    [ -n "$E2E_BUS_PID" ] && return 0
+    local address_file=$E2E_TMP/bus-address
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>/dev/null &
+    E2E_BUS_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$address_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$address_file" ] || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+}
+
+# Runs a desktop's window manager on $DISPLAY with settings of its own in
+# $E2E_TMP, as a fresh user account has them: mutter (GNOME) or kwin_x11
+# (KDE, with its Breeze frames). Sets E2E_WM_PID once it manages the screen.
+start_desktop_wm() {
+    start_session_bus
+    local home=$E2E_TMP/wm-$1
+    mkdir -p "$home/config" "$home/cache" "$home/data" "$home/runtime"
+    chmod 0700 "$home/runtime"
+    local command
+    case $1 in
+        mutter) command=(mutter --x11 --sm-disable) ;;
+        kwin) command=(kwin_x11) ;;
+        *) fail "no window manager '$1'" ;;
+    esac
+    XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
+        XDG_RUNTIME_DIR=$home/runtime "${command[@]}" >"$E2E_TMP/wm.log" 2>&1 &
+    E2E_WM_PID=$!
+    for _ in $(seq 300); do
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_MODAL && return 0
+        kill -0 "$E2E_WM_PID" 2>/dev/null || fail "$1 ended: $(tail -n 5 "$E2E_TMP/wm.log")"
+        sleep 0.05
+    done
+    fail "$1 did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
+}
+
+# Starts Xvfb on a free display (1024 x 768), exports DISPLAY, and runs a
+# window manager on it, as a user's desktop would: openbox unless named
+# (mutter or kwin); `start_x bare` leaves the server without one.
 start_x() {
     start_xvfb 1024x768 || fail "Xvfb did not start"
     E2E_XVFB_PID=$XVFB_PID
-    if [ "${1:-}" != bare ]; then
-        start_openbox || fail "openbox did not start"
-        E2E_WM_PID=$WM_PID
-    fi
+    case ${1:-openbox} in
+        bare) ;;
+        openbox)
+            start_openbox || fail "openbox did not start"
+            E2E_WM_PID=$WM_PID
+            ;;
+        *) start_desktop_wm "$1" ;;
+    esac
 }
 
 # Ends the program, the window manager and the server started before.
@@ -91,14 +152,31 @@ within_one() {
     [ "${d#-}" -le 1 ] || fail "$3 is $1, expected $2 (within one pixel)"
 }
 
+# Moves the pointer to screen point ($1, $2).
+move_pointer() { xdotool mousemove --sync "$1" "$2"; }
+
+# Clicks button $3 (1 left, 2 middle, 3 right) at screen point ($1, $2).
+# A test whose pointer is not the X server's replaces this.
+click_screen() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
+
 # Clicks button $4 (1 left, 2 middle, 3 right) at client point ($2, $3) of window $1.
 click_at() {
     local id=$1 x=$2 y=$3 button=${4:-1}
     read -r ox oy < <(window_origin "$id")
-    xdotool mousemove --sync $((ox + x)) $((oy + y)) click "$button"
+    click_screen $((ox + x)) $((oy + y)) "$button"
 }
 
-# Saves a screenshot of the whole screen to $1.
+# Clicks the close button of the frame around window $1: the rightmost
+# button of its title bar, as every window manager here lays them out.
+click_frame_close() {
+    local fx fy fw fh l r t b
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    read -r l r t b < <(frame_extents "$1")
+    click_screen $((fx + fw - r - t / 2)) $((fy + t / 2)) 1
+}
+
+# Saves a screenshot of the whole screen to $1. A test whose screen is not
+# the X server's replaces this.
 screenshot() { import -window root "$1"; }
 
 # Prints "r,g,b" of pixel ($2, $3) of PNG $1.
@@ -140,15 +218,26 @@ menu_command() {
 }
 
 # Clicks a command of a submenu: the menu bar title at x $2, the submenu's
-# item at y $3 (which opens it), then the command at ($4, $5).
+# item at y $3 (which opens it), then the command at ($4, $5). With a title
+# in $6, tries again, after closing the menus, until a window of that title
+# shows: on a busy machine the submenu may open after the click.
 submenu_command() {
-    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5
-    click_at "$id" "$title_x" 9 1
-    sleep 0.3
-    read -r ox oy < <(window_origin "$id")
-    xdotool mousemove --sync $((ox + title_x + 25)) $((oy + item_y))
-    sleep 0.5
-    click_at "$id" "$x" "$y" 1
+    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5 expect=${6:-}
+    for _ in 1 2 3; do
+        click_at "$id" "$title_x" 9 1
+        sleep 0.3
+        read -r ox oy < <(window_origin "$id")
+        move_pointer $((ox + title_x + 25)) $((oy + item_y))
+        sleep 0.5
+        click_at "$id" "$x" "$y" 1
+        [ -z "$expect" ] && return 0
+        for _ in $(seq 40); do
+            [ -n "$(xdotool search --onlyvisible --name "^$expect\$" 2>/dev/null || true)" ] && return 0
+            sleep 0.05
+        done
+        xdotool key Escape Escape
+        sleep 0.3
+    done
 }
 
 # Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# First-show placement, on a bare X server and under a window manager: the
+# First-show placement, on a bare X server and under the window managers of
+# openbox, GNOME (mutter) and KDE (kwin_x11, which tells a window's frame only
+# once it has drawn it): the
 # main window's outer frame centred on the desktop, the custom game dialog,
 # the About and the Stats window centred over the main window's frame, each
 # within one pixel; a secondary window moved by the player comes back where
@@ -19,9 +21,9 @@ expect_centred_over() {
     within_one "$fy" "$top" "$name top"
 }
 
-for mode in bare openbox; do
+for mode in bare openbox mutter kwin; do
     echo "--- $mode"
-    if [ $mode = bare ]; then start_x bare; else start_x; fi
+    start_x $mode
     export XDG_CONFIG_HOME=$E2E_TMP/config-$mode
     start_app "$binary"
     main=$(wait_window "[KH]-Tarnhollow")
@@ -42,7 +44,7 @@ for mode in bare openbox; do
     sleep 0.3
 
     # Game, Stats, Novice.
-    submenu_command "$main" 20 68 170 68
+    submenu_command "$main" 20 68 170 68 Stats
     stats=$(wait_window "Stats")
     sleep 0.3
     expect_centred_over "$stats" "$main_frame" "Stats window"
@@ -53,16 +55,18 @@ for mode in bare openbox; do
     sleep 0.3
     expect_centred_over "$about" "$main_frame" "About window"
 
-    # Moved by the player and closed through the window manager, it comes
+    # Moved by the player and closed by its frame's close button, it comes
     # back where it was left.
     if has_wm; then
-        xdotool windowmove --sync "$about" 30 40
+        xdotool windowmove --sync "$about" 30 80
         sleep 0.3
         moved=$(frame_geometry "$about")
-        xdotool windowactivate --sync "$about"
-        xdotool key alt+F4
-        sleep 0.3
-        [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "Alt+F4 left the About window open"
+        click_frame_close "$about"
+        for _ in $(seq 40); do
+            [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] && break
+            sleep 0.05
+        done
+        [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "the close button left the About window open"
         menu_command "$main" 108 28
         about=$(wait_window "About")
         sleep 0.3

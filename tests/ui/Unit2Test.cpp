@@ -2,6 +2,7 @@
 // main window: what OK makes of the three texts, Cancel and closing, the
 // clock behind the open dialog, the texts kept between openings and where
 // the dialog appears.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -606,6 +607,22 @@ TEST_F(UnrankedDialogTest, StaysAboveTheMainWindowWithoutBeingDisabledWithIt) {
     EXPECT_TRUE(form2.isWindow());
     EXPECT_TRUE(form2.isEnabled());
     EXPECT_TRUE(form2.LabeledEdit1->isEnabled());
+}
+
+TEST_F(UnrankedDialogTest, TakesTheFocusBackFromTheDisabledMainWindow) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form2));
+    // What a press on the main window makes of it where the window system
+    // lets it be activated.
+    form1.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form2.windowHandle(); }, 2000));
+
+    // Once the dialog is gone, the main window keeps the focus it is given.
+    ClickCancel();
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    QTest::qWait(50);
+    EXPECT_EQ(QGuiApplication::focusWindow(), form1.windowHandle());
 }
 
 TEST_F(UnrankedDialogTest, MainWindowIgnoresCloseWhileTheDialogIsOpen) {

@@ -525,7 +525,9 @@ private:
 
     void AnswerModal() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) return;
+        // The custom game dialog is modal for the main window only; the
+        // dialog steps play it.
+        if (modal == nullptr || !modal->isVisible() || modal == &form2_) return;
         // Ticks keep coming behind a modal box while the clock runs.
         if (form1_.Timer1.IsOn() && OneIn(4)) {
             Note("tick behind a modal box");

@@ -3,6 +3,11 @@
 # (test_seat.c beside this file), and screenshots. Sourced after lib.sh.
 
 WESTON_PID=
+# On Wayland Qt loads Mesa's software driver, which is unloaded at exit:
+# a leak checker then sees allocations left inside it from unnamed code,
+# unless every allocation's stack is unwound in full, which names the
+# libraries that made them (tests/lsan.supp). Only sanitizer builds read this.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0
 WESTON_SEAT_MODULE=${TARNHOLLOW_WESTON_SEAT:-}
 readonly WESTON_WIDTH=1024 WESTON_HEIGHT=768
 
@@ -29,7 +34,8 @@ skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
 # Starts Weston with the desktop shell, the pixman renderer (the screenshots
 # need real pixels) and the test seat; exports WAYLAND_DISPLAY and
-# QT_QPA_PLATFORM for the program. The screenshooter needs --debug.
+# QT_QPA_PLATFORM for the program. The screenshooter needs --debug. Further
+# arguments go to Weston (such as --scale=2).
 start_weston() {
     command -v weston >/dev/null || skip "weston is not installed"
     command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
@@ -39,12 +45,13 @@ start_weston() {
     WESTON_SEAT_MODULE=$(realpath "$WESTON_SEAT_MODULE")
     # Wayland wants a private runtime folder that only its owner may enter.
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
     export TARNHOLLOW_SEAT_COMMANDS=$E2E_TMP/seat-commands TARNHOLLOW_SEAT_REPLIES=$E2E_TMP/seat-replies
+    rm -f "$TARNHOLLOW_SEAT_COMMANDS" "$TARNHOLLOW_SEAT_REPLIES"
     mkfifo "$TARNHOLLOW_SEAT_COMMANDS" "$TARNHOLLOW_SEAT_REPLIES"
     local socket=tarnhollow-test
     weston --backend=headless-backend.so --use-pixman --width=$WESTON_WIDTH --height=$WESTON_HEIGHT \
-        --socket=$socket --no-config --idle-time=0 --debug --modules="$WESTON_SEAT_MODULE" \
+        --socket=$socket --no-config --idle-time=0 --debug --modules="$WESTON_SEAT_MODULE" "$@" \
         >"$E2E_TMP/weston.log" 2>&1 &
     WESTON_PID=$!
     # Read-write, so that neither open waits for the other side.
@@ -57,6 +64,18 @@ start_weston() {
     [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
     export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
     unset DISPLAY
+}
+
+# Ends the Weston started before, so that another can start.
+stop_weston() {
+    [ -n "$E2E_APP_PID" ] && { kill "$E2E_APP_PID" 2>/dev/null; wait "$E2E_APP_PID" 2>/dev/null || true; }
+    E2E_APP_PID=
+    if [ -n "$WESTON_PID" ]; then
+        kill "$WESTON_PID" 2>/dev/null || true
+        wait "$WESTON_PID" 2>/dev/null || true
+        WESTON_PID=
+    fi
+    exec 7>&- 8<&-
 }
 
 # Sends one command to the test seat and prints its one-line reply.

@@ -1,0 +1,95 @@
+# GNOME's Wayland session for whole-program tests: mutter as a headless
+# Wayland compositor with its XWayland server, PipeWire and WirePlumber for
+# its screen casts, and a pointer and screenshots through mutter's own
+# remote-desktop and screen-cast interfaces (remote.py beside this file).
+# Sourced after lib.sh. mutter offers no server-side window frames, so the
+# program goes to XWayland there, where mutter is the X window manager: the
+# X properties are mutter's view of the windows.
+
+MUTTER_PIDS=()
+MUTTER_SESSION_PIDS=()
+
+mutter_cleanup() {
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    exec 7>&- 8<&- 2>/dev/null || true
+    end_processes "${MUTTER_SESSION_PIDS[@]}"
+    end_processes "${MUTTER_PIDS[@]}"
+    e2e_cleanup
+}
+trap mutter_cleanup EXIT
+
+skip() { echo "SKIPPED: $*" >&2; exit 77; }
+
+# Starts the session on a 1024 x 768 virtual monitor; exports DISPLAY,
+# WAYLAND_DISPLAY and XAUTHORITY as mutter gives them to its clients.
+start_mutter_wayland() {
+    local tool
+    for tool in mutter Xwayland pipewire wireplumber gst-launch-1.0 /usr/bin/python3; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || skip "python3-gi is not installed"
+    start_session_bus
+    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    local home=$E2E_TMP/gnome
+    mkdir -p "$home/config" "$home/cache" "$home/data"
+    export XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
+    pipewire >"$E2E_TMP/pipewire.log" 2>&1 &
+    MUTTER_PIDS+=($!)
+    wireplumber >"$E2E_TMP/wireplumber.log" 2>&1 &
+    MUTTER_PIDS+=($!)
+    # mutter hands its displays to the command it starts; that command
+    # writes them down and waits.
+    local env_file=$E2E_TMP/mutter-env
+    mutter --headless --wayland --virtual-monitor 1024x768 --wayland-display=tarnhollow-mutter \
+        -- bash -c 'env | grep -E "^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY)=" >"$0.part"; echo "PID=$$" >>"$0.part"
+                    mv "$0.part" "$0"; exec sleep infinity' "$env_file" \
+        >"$E2E_TMP/mutter.log" 2>&1 &
+    MUTTER_PIDS+=($!)
+    for _ in $(seq 300); do
+        [ -s "$env_file" ] && break
+        kill -0 "${MUTTER_PIDS[-1]}" 2>/dev/null || fail "mutter ended: $(tail -n 5 "$E2E_TMP/mutter.log")"
+        sleep 0.05
+    done
+    [ -s "$env_file" ] || fail "mutter did not start: $(tail -n 5 "$E2E_TMP/mutter.log")"
+    MUTTER_SESSION_PIDS+=("$(sed -n 's/^PID=//p' "$env_file")")
+    source <(grep -v "^PID=" "$env_file" | sed "s/^/export /")
+    unset QT_QPA_PLATFORM
+    # The app's own settings live apart from the desktop's.
+    export XDG_CONFIG_HOME=$E2E_TMP/config
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+
+    local commands=$E2E_TMP/remote-commands replies=$E2E_TMP/remote-replies
+    mkfifo "$commands" "$replies"
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/remote.py" "$commands" "$replies" \
+        >"$E2E_TMP/remote.log" 2>&1 &
+    MUTTER_SESSION_PIDS+=($!)
+    exec 7<>"$commands" 8<>"$replies"
+    for _ in $(seq 300); do
+        grep -q '^ready' "$E2E_TMP/remote.log" && return 0
+        kill -0 "${MUTTER_SESSION_PIDS[-1]}" 2>/dev/null || fail "the remote session ended: $(cat "$E2E_TMP/remote.log")"
+        sleep 0.05
+    done
+    fail "the remote session did not start: $(cat "$E2E_TMP/remote.log")"
+}
+
+# Sends one command to the remote session; fails unless it answers "ok".
+remote() {
+    local answer
+    echo "$*" >&7
+    read -r -t 30 answer <&8 || fail "the remote session did not answer '$*'"
+    [ "$answer" = ok ] || fail "remote session: '$*': $answer"
+}
+
+# The pointer and the screen of the lib.sh helpers, through mutter.
+move_pointer() { remote move "$1" "$2"; sleep 0.1; }
+click_screen() {
+    move_pointer "$1" "$2"
+    remote press "${3:-1}"
+    sleep 0.05
+    remote release "${3:-1}"
+}
+screenshot() { remote shot "$1"; }

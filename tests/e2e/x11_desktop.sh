@@ -1,0 +1,157 @@
+# The program under a desktop's own window manager on X11, as its users
+# run it; sourced by one *_test.sh script per desktop, after lib.sh, with
+# the window manager's name in $1 (mutter or kwin, or mutter-wayland for
+# GNOME's Wayland session, after mutter/mutter.sh, where the program goes
+# to XWayland) and the program in $2. Everything is checked through the
+# window manager's own view of the windows, the X properties it sets:
+# - the main window's frame centred on the desktop, within one pixel, and a
+#   frame that offers moving, minimising and closing, not resizing or
+#   maximising;
+# - a right press that reaches the board and flags a cell;
+# - the custom game dialog centred over the main window, modal for it, with
+#   no title-bar button at all, above it and keeping the focus when the
+#   disabled main window is clicked;
+# - the six settings written when the frame's close button closes the
+#   window, and the next start landing exactly on the stored place.
+# With TARNHOLLOW_SHOTS set, a screenshot of the dialog is left there.
+wm=$1 binary=$2
+settings='Software\Korvane-Hub\Tarnhollow\Settings'
+
+case $wm in
+    mutter-wayland) start_mutter_wayland ;;
+    *) start_x "$wm" ;;
+esac
+export XDG_CONFIG_HOME=$E2E_TMP/config
+
+hex() { printf '0x%x' "$1"; }
+active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
+allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+# Fails unless window $1's frame is centred over the rectangle "x y w h" $2.
+expect_centred_over() {
+    local x y w h fx fy fw fh left top
+    read -r x y w h <<<"$2"
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
+    ((left < 0)) && left=0
+    ((top < 0)) && top=0
+    within_one "$fx" "$left" "$3 left"
+    within_one "$fy" "$top" "$3 top"
+}
+# Waits until the window manager names window $1 the active one.
+wait_active() {
+    for _ in $(seq 40); do
+        [ "$(active_window)" = "$(hex "$1")" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the active window is $(active_window), not $(hex "$1")"
+}
+# Whether the window manager stacks window $1 above window $2.
+stacked_above() {
+    xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n' |
+        awk -v upper="$(hex "$1")" -v lower="$(hex "$2")" \
+            '$0==lower{l=NR} $0==upper{u=NR} END{exit !(l && u && u > l)}'
+}
+stored_number() {
+    local h
+    h=$(store_query "select hex(data) from reg_value where key = '$settings' and name = '$1'")
+    [ ${#h} -eq 8 ] || fail "$1 is not a stored DWORD: '$h'"
+    echo $(((0x${h:6:2}${h:4:2}${h:2:2}${h:0:2} ^ 0x80000000) - 0x80000000))
+}
+# Closes the main window by its frame's close button; waits for the end.
+close_main() {
+    click_frame_close "$main"
+    wait_exit
+    [ "$(store_query "select count(*) from reg_value where key = '$settings'")" = 6 ] ||
+        fail "the close did not store the six settings: $(store_query "select name from reg_value")"
+}
+
+# --- First start: placement and frame of the main window -------------------
+
+start_app "$binary"
+main=$(wait_window "[KH]-Tarnhollow")
+wait_active "$main" "the main window at start"
+sleep 0.5
+read -r l r t b < <(frame_extents "$main")
+((t > 0)) || fail "$wm drew no title bar"
+expect_centred_over "$main" "0 0 1024 768" "main window"
+actions=$(allowed_actions "$main")
+for action in MOVE MINIMIZE CLOSE; do
+    grep -q "_NET_WM_ACTION_$action" <<<"$actions" || fail "the main window may not $action: $actions"
+done
+if grep -q -E '_NET_WM_ACTION_(RESIZE|MAXIMIZE)' <<<"$actions"; then
+    fail "the main window may be resized or maximised: $actions"
+fi
+
+# --- A right press reaches the board ---------------------------------------
+
+read -r ox oy < <(window_origin "$main")
+read -r cx cy < <(cell_centre "$main" 5 5)
+# A busy machine may let the first press go by before the window takes
+# input; a second one then flags the cell (or, if the first arrived late,
+# marks it with a question mark, black as well).
+for _ in 1 2; do
+    click_at "$main" "$cx" "$cy" 3
+    for _ in $(seq 15); do
+        sleep 0.2
+        screenshot "$E2E_TMP/flag.png"
+        share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+        awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break 2
+    done
+done
+awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
+
+# --- The custom game dialog ------------------------------------------------
+
+main_frame=$(frame_geometry "$main")
+menu_command "$main" 20 48
+dialog=$(wait_window "Unranked")
+wait_active "$dialog" "the dialog when shown"
+sleep 0.5
+expect_centred_over "$dialog" "$main_frame" "dialog"
+xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
+actions=$(allowed_actions "$dialog")
+grep -q _NET_WM_ACTION_MOVE <<<"$actions" || fail "the dialog may not be moved: $actions"
+if grep -q -E '_NET_WM_ACTION_(RESIZE|MAXIMIZE|MINIMIZE|CLOSE)' <<<"$actions"; then
+    fail "the dialog's frame offers more than moving: $actions"
+fi
+if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
+    read -r fx fy fw fh < <(frame_geometry "$dialog")
+    screenshot "$E2E_TMP/dialog.png"
+    convert "$E2E_TMP/dialog.png" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage \
+        "$TARNHOLLOW_SHOTS/dialog-$wm.png"
+fi
+# Presses on the disabled main window, on its board and on its menu bar:
+# the dialog stays above it and keeps the focus.
+for point in "$cx $cy" "20 9" "300 200"; do
+    click_at "$main" $point 1
+    sleep 0.5
+    stacked_above "$dialog" "$main" || fail "a press at $point on the main window buried the dialog"
+    wait_active "$dialog" "after a press at $point on the main window"
+done
+# Cancel: the main window takes the focus and input again.
+click_at "$dialog" 36 148
+for _ in $(seq 40); do
+    [ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] && break
+    sleep 0.05
+done
+[ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "Cancel left the dialog open"
+
+# --- The desktop's close stores the six settings; the next start lands there
+
+read -r fx fy fw fh < <(frame_geometry "$main")
+close_main
+within_one "$(stored_number FLeft)" "$fx" "stored FLeft"
+within_one "$(stored_number FTop)" "$fy" "stored FTop"
+
+store_query "update reg_value set data = X'64000000' where key = '$settings' and name = 'FLeft';
+             update reg_value set data = X'32000000' where key = '$settings' and name = 'FTop';"
+start_app "$binary"
+main=$(wait_window "[KH]-Tarnhollow")
+sleep 0.5
+read -r fx fy fw fh < <(frame_geometry "$main")
+within_one "$fx" 100 "main window left at the stored place"
+within_one "$fy" 50 "main window top at the stored place"
+close_main
+[ "$(stored_number FLeft),$(stored_number FTop)" = 100,50 ] ||
+    fail "the stored place 100,50 became $(stored_number FLeft),$(stored_number FTop)"
+echo "$wm end-to-end: passed"
