@@ -9,14 +9,21 @@
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
-# Fails unless window $1's frame is centred over the rectangle "x y w h" $2.
+# Fails unless window $1's frame is centred over the rectangle "x y w h" $2
+# within 5 s: a window manager that tells the frame only once it has drawn
+# it lets the window be set right after that, later on a busy machine.
 expect_centred_over() {
-    local id=$1 name=$3 x y w h fx fy fw fh
+    local id=$1 name=$3 x y w h fx fy fw fh left top
     read -r x y w h <<<"$2"
-    read -r fx fy fw fh < <(frame_geometry "$id")
-    local left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
-    ((left < 0)) && left=0
-    ((top < 0)) && top=0
+    for _ in $(seq 50); do
+        read -r fx fy fw fh < <(frame_geometry "$id")
+        left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
+        ((left < 0)) && left=0
+        ((top < 0)) && top=0
+        local dx=$((fx - left)) dy=$((fy - top))
+        [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && return 0
+        sleep 0.1
+    done
     within_one "$fx" "$left" "$name left"
     within_one "$fy" "$top" "$name top"
 }
