@@ -84,6 +84,7 @@ QAccessibleInterface* TileGridAccessible::Cell(int index) const {
 bool TileGridAccessible::HandedOut(int index) const { return cells_.contains(index); }
 
 QAccessibleInterface* TileGridAccessible::cellAt(int row, int column) const {
+    ForgetCellsIfStale();
     // Qt's bridge passes on whatever the asker sent and uses the answer
     // without looking: out of range, the answer must still be a cell.
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {

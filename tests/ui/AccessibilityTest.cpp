@@ -15,6 +15,7 @@
 
 #include "game/CellCodes.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CreditLine.h"
 #include "ui/LabeledEdit.h"
 #include "ui/Panel.h"
@@ -91,17 +92,61 @@ TEST_F(AccessibilityTest, BoardIsATableOfItsRowsAndVisibleColumns) {
     const QRect onScreen = cell->rect();
     EXPECT_EQ(onScreen.size(), QSize(20, 17));
     EXPECT_EQ(Board()->childAt(onScreen.center().x(), onScreen.center().y()), cell);
-    EXPECT_EQ(Table()->cellAt(9, 0), nullptr);
-    EXPECT_EQ(Table()->cellAt(0, 9), nullptr);
+    EXPECT_EQ(Board()->child(81), nullptr);
 
     // A new board of another shape: the table follows it.
     form1.GameCore().StartUnranked(2, 3, 1);
     EXPECT_EQ(Table()->rowCount(), 2);
     EXPECT_EQ(Table()->columnCount(), 3);
     EXPECT_EQ(Board()->childCount(), 6);
-    EXPECT_EQ(Table()->cellAt(2, 0), nullptr);
     ASSERT_NE(Table()->cellAt(1, 2), nullptr);
     EXPECT_EQ(Board()->indexOfChild(Table()->cellAt(1, 2)), 5);
+}
+
+// Qt's bridge hands a reader's row and column to cellAt as they come and
+// uses the answer without looking; outside the board that answer must be
+// no cell, and yet not null.
+TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
+    form1.Novice1->trigger();
+    struct Case {
+        int row, column;
+    };
+    for (const Case c : {Case{9, 0}, Case{0, 9}, Case{-1, 3}, Case{3, -1}, Case{100000, 100000}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        QAccessibleInterface* none = Table()->cellAt(c.row, c.column);
+        ASSERT_NE(none, nullptr);
+        ASSERT_NE(none->tableCellInterface(), nullptr);
+        EXPECT_FALSE(none->isValid());
+        EXPECT_FALSE(none->tableCellInterface()->isSelected());
+        EXPECT_EQ(none->tableCellInterface()->rowExtent(), 0);
+        EXPECT_EQ(none->tableCellInterface()->columnExtent(), 0);
+        EXPECT_TRUE(none->tableCellInterface()->rowHeaderCells().isEmpty());
+        EXPECT_EQ(Board()->indexOfChild(none), -1);
+        EXPECT_EQ(Name(none), "");
+        EXPECT_TRUE(none->rect().isEmpty());
+    }
+
+    // Paused, every cell is outside the board; a cell a reader kept from
+    // before is no cell any more (or gone), and so after a change of level.
+    auto keptCell = [](QAccessible::Id id) {
+        QAccessibleInterface* kept = QAccessible::accessibleInterface(id);
+        return kept != nullptr && kept->isValid() ? Name(kept) : std::string("(no cell)");
+    };
+    const QAccessible::Id corner = QAccessible::uniqueId(Table()->cellAt(8, 8));
+    Press(Qt::RightButton, Cells(true)[0]);
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    ASSERT_TRUE(form1.Panel3->isVisible());
+    EXPECT_FALSE(Table()->cellAt(0, 0)->isValid());
+    EXPECT_FALSE(Table()->cellAt(0, 0)->tableCellInterface()->isSelected());
+    EXPECT_EQ(keptCell(corner), "(no cell)");
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    const QAccessible::Id beforeId = QAccessible::uniqueId(Table()->cellAt(1, 1));
+    EXPECT_EQ(keptCell(beforeId), ui::TileName(State().GridView2.CellValue(1, 1)).toStdString());
+    form1.GameCore().StartUnranked(1, 2, 1);
+    EXPECT_EQ(keptCell(beforeId), "(no cell)");
+    EXPECT_FALSE(Table()->cellAt(1, 1)->isValid());
+    // The table has moved on to the new board and let the old cells go.
+    EXPECT_EQ(QAccessible::accessibleInterface(beforeId), nullptr);
 }
 
 TEST_F(AccessibilityTest, CellNamesSayWhatTheTileShows) {
@@ -184,8 +229,9 @@ TEST_F(AccessibilityTest, CountersAreNamedAndValuedByWhatTheyShow) {
     form1.Novice1->trigger();
     QAccessibleInterface* bombsLeft = Iface(form1.Panel1);
     QAccessibleInterface* seconds = Iface(form1.Panel2);
-    EXPECT_EQ(Name(bombsLeft), "Bombs left");
-    EXPECT_EQ(Name(seconds), "Seconds");
+    // The name says the number too: many readers read a label's name alone.
+    EXPECT_EQ(Name(bombsLeft), "Bombs left: 10");
+    EXPECT_EQ(Name(seconds), "Seconds: 0");
     ASSERT_NE(bombsLeft->valueInterface(), nullptr);
     ASSERT_NE(seconds->valueInterface(), nullptr);
     EXPECT_EQ(bombsLeft->text(QAccessible::Value), "10");
@@ -207,14 +253,15 @@ TEST_F(AccessibilityTest, CountersAreNamedAndValuedByWhatTheyShow) {
     EXPECT_EQ(bombsLeft->valueInterface()->currentValue(), QVariant(-1));
     form1.Timer1Timer();
     EXPECT_EQ(seconds->valueInterface()->currentValue(), QVariant(1));
-    EXPECT_EQ(Name(bombsLeft), "Bombs left");  // the name never takes the number
+    EXPECT_EQ(Name(bombsLeft), "Bombs left: -1");
+    EXPECT_EQ(Name(seconds), "Seconds: 1");
 }
 
 TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
     form1.Novice1->trigger();
     QAccessibleInterface* client = Iface(form1.centralWidget());
-    const std::vector<std::string> labels = {"Bombs left", "Seconds"};
-    const std::vector<std::string> withCover = {"Bombs left", "Seconds", "Pause"};
+    const std::vector<std::string> labels = {"Bombs left: 10", "Seconds: 0"};
+    const std::vector<std::string> withCover = {"Bombs left: 10", "Seconds: 0", "Pause"};
     EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
     Press(Qt::LeftButton, Cells(false)[0]);
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
@@ -225,8 +272,8 @@ TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
     EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
     EXPECT_EQ(client->indexOfChild(Iface(form1.Panel3)), -1);
     // Everything else is there, in the order of the window.
-    EXPECT_EQ(ChildNames(client),
-              (std::vector<std::string>{BoardName(), "Bombs left", "Seconds", "New Game", "Pause"}));
+    EXPECT_EQ(ChildNames(client), (std::vector<std::string>{BoardName(), "Bombs left: 10",
+                                                           "Seconds: 0", "New Game", "Pause"}));
 }
 
 TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabels) {
@@ -257,10 +304,12 @@ TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
     }
 }
 
-TEST_F(AccessibilityTest, WhereTheFocusStartsSaysWhoItIsAndWhereTheBoardIs) {
+TEST_F(AccessibilityTest, WhereTheFocusStartsSaysWhereTheBoardIs) {
     QAccessibleInterface* client = Iface(form1.centralWidget());
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->text(QAccessible::Name), "[KH]-Tarnhollow");
+    // The window says its title; the client area does not say it again.
+    EXPECT_EQ(Iface(&form1)->text(QAccessible::Name), "[KH]-Tarnhollow");
+    EXPECT_EQ(client->text(QAccessible::Name), "");
     EXPECT_EQ(client->text(QAccessible::Description), "Tab moves to the board");
 }
 
