@@ -4,6 +4,8 @@
 // other windows' texts as they read on screen.
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "tests/ui/MainWindowFixture.h"
 #include "ui/AccessibleNames.h"
 #include "ui/CreditLine.h"
+#include "ui/InputBox.h"
 #include "ui/LabeledEdit.h"
 #include "ui/Panel.h"
 #include "ui/TileGridView.h"
@@ -276,13 +279,86 @@ TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
                                                            "Seconds: 0", "New Game", "Pause"}));
 }
 
-TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabels) {
+TEST_F(AccessibilityTest, DialogIsADialogWithFieldsNamedByTheirLabels) {
+    EXPECT_EQ(Iface(&form2)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Name(Iface(&form2)), "Unranked");
     for (ui::LabeledEdit* edit : {form2.LabeledEdit1, form2.LabeledEdit2, form2.LabeledEdit3}) {
         EXPECT_EQ(Name(Iface(edit)), edit->EditLabel()->text().toStdString());
+        EXPECT_EQ(Iface(edit)->role(), QAccessible::EditableText);
     }
     EXPECT_EQ(Name(Iface(form2.LabeledEdit3)), "Bombs (rows*lines>bombs):");
     EXPECT_EQ(Name(Iface(form2.Button1)), "OK");
     EXPECT_EQ(Name(Iface(form2.Button2)), "Cancel");
+}
+
+// A field reads its whole text, by value and through its text interface,
+// and is edited through it as by typing.
+TEST_F(AccessibilityTest, DialogFieldsReadAndEditTheirWholeText) {
+    ui::LabeledEdit* rows = form2.LabeledEdit1;
+    QAccessibleInterface* field = Iface(rows);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(field->editableTextInterface(), nullptr);
+    EXPECT_EQ(field->text(QAccessible::Value), "16");
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->text(0, -1), "16");
+    EXPECT_EQ(text->text(0, 2), "16");
+    EXPECT_TRUE(field->state().editable);
+
+    // The caret at the end, as after typing: the line and the word there
+    // are the whole number.
+    rows->setCursorPosition(2);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), "16");
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), "16");
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+
+    rows->selectAll();
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+
+    field->editableTextInterface()->replaceText(0, 2, "9");
+    EXPECT_EQ(rows->text(), "9");
+    field->editableTextInterface()->insertText(100, "x");
+    EXPECT_EQ(rows->text(), "9x");
+    field->editableTextInterface()->deleteText(-5, 1);
+    EXPECT_EQ(rows->text(), "x");
+    rows->setMaxLength(3);
+    field->editableTextInterface()->insertText(1, "12345");
+    EXPECT_EQ(rows->text(), "x12");
+
+    // What is typed unseen is not read out.
+    rows->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(text->text(0, -1), "");
+    EXPECT_TRUE(field->state().passwordEdit);
+}
+
+TEST_F(AccessibilityTest, PauseReadsAsAToggleCheckedWhilePaused) {
+    form1.Novice1->trigger();
+    QAccessibleInterface* pause = Iface(form1.Button2);
+    EXPECT_EQ(pause->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Name(pause), "Pause");
+    EXPECT_TRUE(pause->state().checkable);
+    EXPECT_FALSE(pause->state().checked);
+    EXPECT_EQ(form1.Button2->text(), "Pause");
+    EXPECT_FALSE(form1.Button2->isCheckable());  // on screen a plain button
+
+    Press(Qt::RightButton, Cells(true)[0]);
+    ASSERT_NE(pause->actionInterface(), nullptr);
+    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form1.Panel3->isVisible());
+    EXPECT_TRUE(pause->state().checked);
+    pause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(form1.Panel3->isVisible());
+    EXPECT_FALSE(pause->state().checked);
+
+    // Where Pause does nothing, it stays unchecked.
+    form1.Novice1->trigger();
+    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(pause->state().checked);
 }
 
 TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
@@ -339,6 +415,27 @@ TEST_F(AccessibilityTest, OptionsExplainThemselvesInOneLine) {
     EXPECT_FALSE(form1.Mark1->isChecked());
     EXPECT_FALSE(State().MarkOn);
     EXPECT_FALSE(mark->state().checked);
+}
+
+// The name prompt's field is named by its prompt, and the box carries what
+// a screen reader tells with it: the time of the win it follows.
+TEST(NamePromptAccessibilityTest, FieldNamedByThePromptAndTheWinToldWithTheBox) {
+    std::string field, value, note;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<ui::InputBoxDialog*>(QApplication::activeModalWidget());
+        if (prompt == nullptr || !prompt->isVisible()) return;
+        poll.stop();
+        field = Name(Iface(prompt->Edit()));
+        value = Iface(prompt->Edit())->text(QAccessible::Value).toStdString();
+        note = Iface(prompt)->text(QAccessible::Description).toStdString();
+        prompt->reject();
+    });
+    poll.start(5);
+    ui::InputBox("Stats", "Enter your Name:", "Anonymous", "won in 42 seconds");
+    EXPECT_EQ(field, "Enter your Name:");
+    EXPECT_EQ(value, "Anonymous");
+    EXPECT_EQ(note, "won in 42 seconds");
 }
 
 }  // namespace
