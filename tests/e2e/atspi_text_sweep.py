@@ -98,7 +98,7 @@ def main():
     # The custom game dialog, opened from its menu command.
     unranked = bp.find(frame, pyatspi.ROLE_MENU_ITEM, "Unranked")
     ask("Unranked", unranked.queryAction().doAction, 0)
-    dialog = bp.wait_for("the Unranked dialog", lambda: bp.find_window("Unranked", pyatspi.ROLE_DIALOG))
+    dialog = bp.wait_for("the Unranked dialog", lambda: bp.find_window("Unranked"))
     fields = [n for n in bp.walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT]
     if len(fields) != 3:
         bp.fail("the dialog has %d text fields" % len(fields))

@@ -9,6 +9,7 @@ the answers are never read. Exits non-zero with a message and the speech
 heard at the first fact not heard.
 """
 
+import os
 import re
 import sys
 import time
@@ -87,9 +88,19 @@ def say(speech, *names):
     return said
 
 
+# TARNHOLLOW_ORCA_KEEP_GOING=1 lists every fact not heard instead of
+# stopping at the first, as far as the tour can go on without it.
+KEEP_GOING = os.environ.get("TARNHOLLOW_ORCA_KEEP_GOING") == "1"
+missed = []
+
+
 def check(condition, what, said):
-    if not condition:
+    if condition:
+        return
+    if not KEEP_GOING:
         fail("%s; heard: %s" % (what, said))
+    missed.append(what)
+    print("NOT HEARD: %s; heard: %s" % (what, said), flush=True)
 
 
 def cell_line(said):
@@ -169,7 +180,7 @@ def whole_game(speech):
         if any(re.search(r"Bombs left: 10\b.*Seconds: \d+", t) for t in said):
             break
     else:
-        fail("the counters in flat review; heard: %s" % said)
+        check(False, "the counters in flat review", said)
     say(speech, "KP_Subtract")  # leaves flat review
     # Where-am-I on the board: the cell and where it lies.
     said = say(speech, "KP_Enter")
@@ -358,6 +369,8 @@ def main():
     mode, log = sys.argv[1], sys.argv[2]
     speech = Speech(log)
     {"whole-game": whole_game, "rows-off": rows_off}[mode](speech)
+    if missed:
+        fail("%d facts not heard: %s" % (len(missed), "; ".join(missed)))
 
 
 if __name__ == "__main__":
