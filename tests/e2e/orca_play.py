@@ -19,7 +19,9 @@ import pyatspi
 import board_player as bp
 from board_player import Board, fail, keys, wait_for
 
-QUIET = 0.8  # seconds without speech that end what one key made Orca say
+# Orca writes its log while it works on events; this long without a line,
+# it has done with what came before.
+IDLE = 0.4
 
 
 class Speech:
@@ -51,14 +53,27 @@ class Speech:
         self._read()
         return [text for _, text in self.heard[mark:]]
 
+    def idle(self, seconds=30.0):
+        """Waits until Orca has worked through every event it has had."""
+        deadline = time.monotonic() + seconds
+        size, since = os.path.getsize(self.log), time.monotonic()
+        while time.monotonic() - since < IDLE:
+            time.sleep(0.05)
+            now = os.path.getsize(self.log)
+            if now != size:
+                size, since = now, time.monotonic()
+            if time.monotonic() > deadline:
+                fail("Orca busy for %.0f s" % seconds)
+
     def settle(self, mark, first_within=6.0):
-        """What was said from `mark` until speech pauses."""
+        """What was said from `mark` until Orca has done with it."""
         deadline = time.monotonic() + first_within
         while True:
             self._read()
-            if len(self.heard) > mark and time.monotonic() - self.heard[-1][0] > QUIET:
+            if len(self.heard) > mark:
+                self.idle()
                 return self.since(mark)
-            if len(self.heard) == mark and time.monotonic() > deadline:
+            if time.monotonic() > deadline:
                 return []
             time.sleep(0.05)
 
@@ -92,6 +107,16 @@ def say(speech, *names):
 # stopping at the first, as far as the tour can go on without it.
 KEEP_GOING = os.environ.get("TARNHOLLOW_ORCA_KEEP_GOING") == "1"
 missed = []
+
+
+def move(speech, board, target):
+    """Arrow keys to `target`, and what Orca said on the way, which must be
+    over before the next key is heard on its own."""
+    moves = board.keys_to(*target)
+    mark = speech.mark()
+    keys(*moves)
+    wait_for("cell %d,%d selected" % target, lambda: board.selected() == target)
+    return speech.settle(mark) if moves else []
 
 
 def check(condition, what, said):
@@ -207,9 +232,7 @@ def whole_game(speech):
     # purpose, on the first cell known to hold a bomb; after that the games
     # are played to win.
     def press(kind, target):
-        keys(*board.keys_to(*target))
-        wait_for("the selection", lambda: board.selected() == target)
-        speech.settle(speech.mark(), 1.0)
+        move(speech, board, target)
         said = say(speech, "space" if kind == "uncover" else "f")
         name = board.cell_name(*target)
         check(said and said[0] == name + ".", "the pressed cell first (%s)" % name, said)
@@ -230,9 +253,9 @@ def whole_game(speech):
     def new_game():
         said = say(speech, "Tab")
         check("New Game push button." in said, "New Game after the board", said)
-        keys("space", "shift+Tab")
-        wait_for("a new game", lambda: board.state() == "not started")
-        speech.settle(speech.mark(), 1.0)
+        said = say(speech, "space", "shift+Tab")
+        check(any(t.startswith("Board: 9 rows, 9 columns, 10 bombs, not started") for t in said),
+              "the new game's board", said)
 
     for game in range(40):
         if game > 0:
@@ -249,12 +272,15 @@ def whole_game(speech):
             if losing and kind == "flag":
                 continue  # a flag would not lose; wait for a guess
             if {"number", "clearing"} <= facts and not losing:
-                # Heard enough presses: play on quickly, as players do.
+                # Heard enough presses: play on without listening to each,
+                # though no faster than Orca keeps up, as a player would.
                 keys(*board.keys_to(r, c))
                 wait_for("the selection", lambda: board.selected() == (r, c))
+                speech.idle()
                 keys("space" if kind == "uncover" else "f")
                 wait_for("the press", lambda: board.cell_name(r, c) not in ("covered", "question mark")
                          or board.state() in ("won", "lost"))
+                speech.idle()
             else:
                 press(kind, (r, c))
         if losing and board.state() == "lost" and "loss" in facts:
@@ -270,7 +296,7 @@ def whole_game(speech):
             facts.add("review")
         if board.state() == "won" and not losing:
             break
-        speech.settle(speech.mark(), 1.0)
+        speech.idle()
     else:
         fail("no loss and win in 40 Novice games")
     # The time before the name prompt, with the prompt; the field named and
@@ -313,9 +339,8 @@ def whole_game(speech):
         bp.type_text(text)
     fields = [n for n in bp.walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT]
     wait_for("the fields typed", lambda: [f.queryText().getText(0, -1) for f in fields] == ["2", "2", "1"])
-    keys("Tab", "Tab", "Tab")
-    wait_for("OK focused", lambda: bp.has_state(ok, pyatspi.STATE_FOCUSED))
-    speech.settle(speech.mark(), 1.0)
+    said = say(speech, "Tab", "Tab", "Tab")
+    check(bp.has_state(ok, pyatspi.STATE_FOCUSED), "OK focused", said)
     # A new unranked game: its board and a cell, at once.
     said = say(speech, "Return")
     check(any(t.startswith("Board: 2 rows, 2 columns, 1 bomb, running") for t in said),
@@ -323,18 +348,14 @@ def whole_game(speech):
     check(cell_line(said), "a cell of the new board", said)
 
     # Flags until the bomb carries one.
-    keys("Home", "Prior")
-    wait_for("the top-left cell", lambda: board.selected() == (0, 0))
     for row, col in ((0, 0), (0, 1), (1, 0), (1, 1)):
-        keys(*board.keys_to(row, col))
-        wait_for("the selection", lambda: board.selected() == (row, col))
-        speech.settle(speech.mark(), 1.0)
+        move(speech, board, (row, col))
         said = say(speech, "f")
         if board.state() == "won":
             break
         check(said[:2] == ["flag.", "0 bombs left."], "a flag on a safe cell", said)
-        keys("f", "f")
-        wait_for("the flag taken off", lambda: board.cell_name(row, col) == "covered")
+        said = say(speech, "f", "f")
+        check(said[-1:] == ["covered."], "the flag taken off", said)
     check(any("You`ve won this Unranked Game!" in t for t in said), "the unranked win", said)
     said = say(speech, "Return")
     check(any(re.fullmatch(r"won in \d+ seconds?\.", t) for t in said),
@@ -349,16 +370,15 @@ def rows_off(speech):
     frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
     board = Board(frame)
     speech.expect(0, r"Screen reader on\.", "Orca")
+    mark = speech.mark()
     choose_ranked(speech, "Novice", 0)
     wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
-    speech.settle(speech.mark(), 1.0)
+    speech.settle(mark)
     on_board = lambda: board.selected() is not None and bp.has_state(
         board.node.queryTable().getAccessibleAt(*board.selected()), pyatspi.STATE_FOCUSED)
     if not on_board():
         focus_board(speech, board, 9, 9)
-    keys("Prior")
-    wait_for("the top row", lambda: board.selected() is not None and board.selected()[0] == 0)
-    speech.settle(speech.mark(), 1.0)
+    move(speech, board, (0, board.selected()[1]))
     for key in ("Down", "Down", "Up", "Next", "Prior"):
         said = say(speech, key)
         check(said == ["covered."], key + " says the cell landed on alone", said)

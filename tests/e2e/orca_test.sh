@@ -15,7 +15,12 @@ binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 readers_available || { echo "SKIP: Orca or speech-dispatcher's espeak-ng module is missing"; exit 77; }
-trap 'stop_readers; e2e_cleanup' EXIT
+# TARNHOLLOW_ORCA_LOGS=folder keeps Orca's logs and the program's there.
+keep_logs() {
+    [ -n "${TARNHOLLOW_ORCA_LOGS:-}" ] || return 0
+    mkdir -p "$TARNHOLLOW_ORCA_LOGS" && cp "$E2E_TMP"/*.log "$TARNHOLLOW_ORCA_LOGS"/ 2>/dev/null || true
+}
+trap 'keep_logs; stop_readers; e2e_cleanup' EXIT
 start_x
 start_readers
 start_orca "$E2E_TMP/orca-defaults.log"
