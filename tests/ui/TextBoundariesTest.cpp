@@ -91,7 +91,7 @@ TEST(TextBoundariesTest, PiecesOfAFieldsText) {
 // Every question a reader can ask of a text, answered consistently: the
 // piece is the text between its offsets, and lies within the text.
 TEST(TextBoundariesTest, EveryPieceIsTheTextBetweenItsOffsets) {
-    for (const QString text : {QString(), QString("7"), QString("16"), QString(" a  bc d "),
+    for (const QString& text : {QString(), QString("7"), QString("16"), QString(" a  bc d "),
                                QString(255, 'x')}) {
         for (int offset = -2; offset <= text.size() + 2; ++offset) {
             for (auto boundary : {Char, Word, Sentence, Paragraph, Line, Whole}) {
