@@ -22,6 +22,7 @@
 #include "ui/InputBox.h"
 #include "ui/LabeledEdit.h"
 #include "ui/Panel.h"
+#include "ui/TileGridAccessible.h"
 #include "ui/TileGridView.h"
 #include "ui/Unit3.h"
 
@@ -150,6 +151,41 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
     EXPECT_FALSE(Table()->cellAt(1, 1)->isValid());
     // The table has moved on to the new board and let the old cells go.
     EXPECT_EQ(QAccessible::accessibleInterface(beforeId), nullptr);
+}
+
+// A cell told anew to a reader takes a fresh identity; the old one still
+// answers for a while, for a reader busy with it, but lies nowhere on the
+// screen any more, so that no reader takes the two for one.
+TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
+    form1.Novice1->trigger();
+    auto* table = dynamic_cast<ui::TileGridAccessible*>(Board());
+    ASSERT_NE(table, nullptr);
+    const int index = 2 * 9 + 3;
+    const QAccessible::Id first = QAccessible::uniqueId(Table()->cellAt(2, 3));
+    const QRect place = Table()->cellAt(2, 3)->rect();
+
+    table->Renew(index, "9 bombs left");
+    QAccessibleInterface* noted = Table()->cellAt(2, 3);
+    EXPECT_NE(QAccessible::uniqueId(noted), first);
+    EXPECT_EQ(noted->text(QAccessible::Description), "9 bombs left");
+    EXPECT_EQ(noted->rect(), place);
+    EXPECT_EQ(Board()->indexOfChild(noted), index);
+    QAccessibleInterface* old = QAccessible::accessibleInterface(first);
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(old->isValid());
+    EXPECT_EQ(Name(old), Name(noted));
+    EXPECT_TRUE(old->rect().isEmpty());
+
+    // The note goes with the moment: the next identity has none.
+    const QAccessible::Id notedId = QAccessible::uniqueId(noted);
+    table->DropNote();
+    EXPECT_NE(QAccessible::uniqueId(Table()->cellAt(2, 3)), notedId);
+    EXPECT_EQ(Table()->cellAt(2, 3)->text(QAccessible::Description), "");
+
+    // Old identities are let go in the end.
+    for (int i = 0; i < 20; ++i) table->Renew(index, "again");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(notedId), nullptr);
 }
 
 TEST_F(AccessibilityTest, CellNamesSayWhatTheTileShows) {
