@@ -7,9 +7,10 @@
 namespace game {
 
 void Game::SelectCell(int col, int row) {
-    // A disabled tile grid takes no presses and no keys: after a win, a loss
-    // or during a pause nothing may reach the board until it is enabled again.
-    if (!board_.GridView2.Enabled()) return;
+    // The board under the pause cover has no cell to select. A finished
+    // board takes no presses but can still be looked over cell by cell; the
+    // selection follows, as it carries over into the next game.
+    if (board_.Paused) return;
     board_.SelCol = col;
     board_.SelRow = row;
 }

@@ -16,7 +16,7 @@ packages=(
   # the accessibility bus and a reader of it, for the accessibility tests
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # the screen reader players use, speaking into a silent sound device
-  orca speech-dispatcher espeak-ng
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # the GNOME and KDE compositors, on X11 and on Wayland
   mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland pipewire wireplumber
   # what the program asks a Wayland compositor at start-up; the tests' ways

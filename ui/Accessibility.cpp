@@ -3,14 +3,19 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "ui/CounterAccessible.h"
 #include "ui/CreditLine.h"
+#include "ui/HeldButtonAccessible.h"
+#include "ui/LineEditAccessible.h"
 #include "ui/OptionItemAccessible.h"
 #include "ui/Panel.h"
 #include "ui/ShownChildrenAccessible.h"
 #include "ui/TileGridAccessible.h"
 #include "ui/TileGridView.h"
+#include "ui/Unit2.h"
 
 namespace ui {
 namespace {
@@ -24,6 +29,12 @@ QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
     }
     if (auto* line = qobject_cast<CreditLine*>(object)) {
         return new QAccessibleWidget(line, QAccessible::StaticText);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
+    if (IsHeldButton(object)) return new HeldButtonAccessible(static_cast<QPushButton*>(object));
+    // The custom game dialog is a dialog to its readers too.
+    if (auto* dialog = qobject_cast<TForm2*>(object)) {
+        return new QAccessibleWidget(dialog, QAccessible::Dialog);
     }
     if (auto* action = qobject_cast<QAction*>(object); action != nullptr && HasOptionHint(action)) {
         return new OptionItemAccessible(action);

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <algorithm>
 
+#include "ui/TileGridAccessible.h"
 #include "ui/TileGridView.h"
 
 namespace ui {
@@ -15,35 +16,50 @@ std::vector<int> CellChangeAnnouncer::ReadableColumnList() const {
     return columns;
 }
 
+void CellChangeAnnouncer::Snapshot(int rows, const std::vector<int>& columns) {
+    const platform::Grid& grid = view_.Tiles();
+    const int width = static_cast<int>(columns.size());
+    rows_ = rows;
+    columns_ = columns;
+    tiles_.assign(static_cast<std::size_t>(rows) * width, 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int pos = 0; pos < width; ++pos) tiles_[row * width + pos] = grid.CellValue(columns[pos], row);
+    }
+}
+
+void CellChangeAnnouncer::Prepare() {
+    if (rows_ < 0) Snapshot(view_.ReadableRows(), ReadableColumnList());
+}
+
 void CellChangeAnnouncer::SendCellName(int index) {
     QAccessibleEvent name(&view_, QAccessible::NameChanged);
     name.setChild(index);
     QAccessible::updateAccessibility(&name);
 }
 
-void CellChangeAnnouncer::Announce() {
+CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
+    Changes found;
     const platform::Grid& grid = view_.Tiles();
     const int rows = view_.ReadableRows();
     const std::vector<int> columns = ReadableColumnList();
     const int width = static_cast<int>(columns.size());
+    if (rows_ < 0) {
+        // The first look: whatever a reader holds was read from this very
+        // board, so nothing of it is thrown away.
+        Snapshot(rows, columns);
+        return found;
+    }
     if (rows != rows_ || columns != columns_) {
-        rows_ = rows;
-        columns_ = columns;
-        tiles_.assign(static_cast<std::size_t>(rows) * width, 0);
-        for (int row = 0; row < rows; ++row) {
-            for (int pos = 0; pos < width; ++pos) {
-                tiles_[row * width + pos] = grid.CellValue(columns[pos], row);
-            }
-        }
+        Snapshot(rows, columns);
         QAccessibleTableModelChangeEvent reset(&view_, QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
-        return;
+        found.newTable = true;
+        return found;
     }
 
+    auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(&view_));
     const int selected = view_.CellIndex(grid.SelectedCol(), grid.SelectedRow());
-    bool selectedChanged = false;
-    int changed = 0;
-    int lastIndex = -1;
+    std::vector<int> seen;  // changed cells a reader has asked for
     int firstRow = rows, lastRow = -1, firstPos = width, lastPos = -1;
     for (int row = 0; row < rows; ++row) {
         for (int pos = 0; pos < width; ++pos) {
@@ -51,29 +67,26 @@ void CellChangeAnnouncer::Announce() {
             const int tile = grid.CellValue(columns[pos], row);
             if (tile == tiles_[index]) continue;
             tiles_[index] = tile;
-            ++changed;
-            lastIndex = index;
-            selectedChanged = selectedChanged || index == selected;
+            ++found.cells;
+            found.selectedChanged = found.selectedChanged || index == selected;
+            if (table != nullptr && table->HandedOut(index)) seen.push_back(index);
             firstRow = std::min(firstRow, row);
             lastRow = std::max(lastRow, row);
             firstPos = std::min(firstPos, pos);
             lastPos = std::max(lastPos, pos);
         }
     }
-    if (changed == 0) return;
-    if (changed == 1) {
-        SendCellName(lastIndex);
-        return;
+    if (found.cells > 1) {
+        QAccessibleTableModelChangeEvent area(&view_, QAccessibleTableModelChangeEvent::DataChanged);
+        area.setFirstRow(firstRow);
+        area.setLastRow(lastRow);
+        area.setFirstColumn(firstPos);
+        area.setLastColumn(lastPos);
+        QAccessible::updateAccessibility(&area);
     }
-    QAccessibleTableModelChangeEvent area(&view_, QAccessibleTableModelChangeEvent::DataChanged);
-    area.setFirstRow(firstRow);
-    area.setLastRow(lastRow);
-    area.setFirstColumn(firstPos);
-    area.setLastColumn(lastPos);
-    QAccessible::updateAccessibility(&area);
-    // The selected cell is the one the player is on; its new name is what a
-    // reader says first.
-    if (selectedChanged) SendCellName(selected);
+    // A reader keeps the names it has read until it is told they changed.
+    for (int index : seen) SendCellName(index);
+    return found;
 }
 
 }  // namespace ui

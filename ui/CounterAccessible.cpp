@@ -11,7 +11,9 @@ QString CounterAccessible::Shown() const { return static_cast<const Panel*>(widg
 
 QString CounterAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return Shown();
-    return QAccessibleWidget::text(t);  // the name is the widget's accessible name
+    // What it counts is the widget's accessible name.
+    if (t == QAccessible::Name) return QString("%1: %2").arg(widget()->accessibleName(), Shown());
+    return QAccessibleWidget::text(t);
 }
 
 QVariant CounterAccessible::currentValue() const {

@@ -1,6 +1,8 @@
 #pragma once
-// A counter for assistive technology: named by what it counts ("Bombs
-// left", "Seconds"), with the number it shows as its value.
+// A counter for assistive technology: named by what it counts and the
+// number it shows ("Bombs left: 10", "Seconds: 0"), as readers that read a
+// label's name alone (flat review, a mouse over it) must still hear the
+// number, and with the number as its value.
 
 #include <QAccessibleWidget>
 

@@ -13,12 +13,14 @@
 namespace ui {
 
 InputBoxDialog::InputBoxDialog(const QString& caption, const QString& prompt,
-                               const QString& defaultText, QWidget* parent)
+                               const QString& defaultText, QWidget* parent,
+                               const QString& readerNote)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       edit_(new QLineEdit(defaultText, this)),
       defaultText_(defaultText) {
     setWindowTitle(caption);
+    setAccessibleDescription(readerNote);
     setFont(WindowFont());
     setModal(true);
 
@@ -26,6 +28,7 @@ InputBoxDialog::InputBoxDialog(const QString& caption, const QString& prompt,
     layout->setContentsMargins(8, 8, 8, 8);
     auto* label = new QLabel(prompt, this);
     label->setTextFormat(Qt::PlainText);  // shown as it stands, never as markup
+    label->setBuddy(edit_);               // and names the field for screen readers
     layout->addWidget(label);
     edit_->setMaxLength(kMaxLength);
     edit_->setMinimumWidth(240);
@@ -45,8 +48,9 @@ QString InputBoxDialog::Result() const {
     return result() == QDialog::Accepted ? edit_->text() : defaultText_;
 }
 
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
-    InputBoxDialog dialog(caption, prompt, defaultText);
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                 const QString& readerNote) {
+    InputBoxDialog dialog(caption, prompt, defaultText, nullptr, readerNote);
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = dialog.frameGeometry();

@@ -15,8 +15,10 @@ class InputBoxDialog : public QDialog {
 public:
     static constexpr int kMaxLength = 255;
 
+    // `readerNote`, when given, is what a screen reader says of the box
+    // after its caption; nothing of it is shown.
     InputBoxDialog(const QString& caption, const QString& prompt, const QString& defaultText,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const QString& readerNote = {});
 
     QLineEdit* Edit() const { return edit_; }
     // What the prompt gives back once it has been answered.
@@ -27,6 +29,7 @@ private:
     QString defaultText_;
 };
 
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                 const QString& readerNote = {});
 
 }  // namespace ui

@@ -36,6 +36,9 @@ void Panel::SetCaption(const QString& caption) {
         const int value = caption.toInt(&ok);
         QAccessibleValueChangeEvent event(this, ok ? QVariant(value) : QVariant());
         QAccessible::updateAccessibility(&event);
+        // The name carries the number too.
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
     }
 }
 

@@ -15,7 +15,8 @@ public:
     void SetCaptionColor(const QColor& color);
 
     // Makes the panel a counter for assistive technology: `name` says what
-    // it counts and the number shown is its value (see CounterAccessible).
+    // it counts, and the number shown is its value and follows the name
+    // (see CounterAccessible).
     void MakeCounter(const QString& name);
     bool IsCounter() const { return counter_; }
     // Shows `caption`; a counter announces its new value.

@@ -12,7 +12,10 @@ namespace ui {
 TileGridAccessible::TileGridAccessible(TileGridView* view)
     : QAccessibleWidget(view, QAccessible::Table) {}
 
-TileGridAccessible::~TileGridAccessible() { ForgetCells(); }
+TileGridAccessible::~TileGridAccessible() {
+    ForgetCells();
+    if (placeholder_ != 0) QAccessible::deleteAccessibleInterface(placeholder_);
+}
 
 TileGridView* TileGridAccessible::View() const { return static_cast<TileGridView*>(widget()); }
 
@@ -20,9 +23,32 @@ int TileGridAccessible::rowCount() const { return View()->ReadableRows(); }
 int TileGridAccessible::columnCount() const { return View()->ReadableColumns(); }
 int TileGridAccessible::childCount() const { return rowCount() * columnCount(); }
 
+namespace {
+
+// Enough for the cells renewed by a burst of keys while a reader catches up.
+constexpr std::size_t kRetiredKept = 16;
+
+}  // namespace
+
 void TileGridAccessible::ForgetCells() const {
     for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
     cells_.clear();
+    for (QAccessible::Id id : retired_) QAccessible::deleteAccessibleInterface(id);
+    retired_.clear();
+}
+
+void TileGridAccessible::RetireCell(int index) const {
+    const auto found = cells_.constFind(index);
+    if (found == cells_.cend()) return;
+    if (auto* cell = dynamic_cast<TileCellAccessible*>(QAccessible::accessibleInterface(*found))) {
+        cell->Retire();
+    }
+    retired_.push_back(*found);
+    cells_.erase(found);
+    while (retired_.size() > kRetiredKept) {
+        QAccessible::deleteAccessibleInterface(retired_.front());
+        retired_.pop_front();
+    }
 }
 
 void TileGridAccessible::ForgetCellsIfStale() const {
@@ -36,23 +62,55 @@ void TileGridAccessible::ForgetCellsIfStale() const {
     cellsColumns_ = columns;
 }
 
-QAccessibleInterface* TileGridAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return nullptr;
+QAccessibleInterface* TileGridAccessible::Placeholder() const {
+    if (QAccessibleInterface* kept = QAccessible::accessibleInterface(placeholder_)) return kept;
+    auto* placeholder = new TileCellAccessible(View(), -1, -1);
+    placeholder_ = QAccessible::registerAccessibleInterface(placeholder);
+    return placeholder;
+}
+
+QAccessibleInterface* TileGridAccessible::Cell(int index) const {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
     ForgetCellsIfStale();
-    const int index = row * columnCount() + column;
     if (const auto found = cells_.constFind(index); found != cells_.cend()) {
         return QAccessible::accessibleInterface(*found);
     }
-    auto* cell = new TileCellAccessible(View(), row, column);
+    auto* cell = new TileCellAccessible(View(), index / columns, index % columns);
     cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
 
-QAccessibleInterface* TileGridAccessible::child(int index) const {
-    const int columns = columnCount();
-    if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
-    return cellAt(index / columns, index % columns);
+bool TileGridAccessible::HandedOut(int index) const { return cells_.contains(index); }
+
+QAccessibleInterface* TileGridAccessible::cellAt(int row, int column) const {
+    ForgetCellsIfStale();
+    // Qt's bridge passes on whatever the asker sent and uses the answer
+    // without looking: out of range, the answer must still be a cell.
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+        return Placeholder();
+    }
+    return Cell(row * columnCount() + column);
 }
+
+void TileGridAccessible::Renew(int index, const QString& note) {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount()) return;
+    DropNote();
+    ForgetCellsIfStale();
+    RetireCell(index);
+    auto* cell = new TileCellAccessible(View(), index / columns, index % columns, note);
+    cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+    notedIndex_ = note.isEmpty() ? -1 : index;
+}
+
+void TileGridAccessible::DropNote() {
+    if (notedIndex_ < 0) return;
+    RetireCell(notedIndex_);
+    notedIndex_ = -1;
+}
+
+QAccessibleInterface* TileGridAccessible::child(int index) const { return Cell(index); }
 
 int TileGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr || !child->isValid()) return -1;
@@ -67,7 +125,7 @@ QAccessibleInterface* TileGridAccessible::childAt(int x, int y) const {
     for (int pos = 0; pos < columnCount(); ++pos) {
         const int col = View()->Tiles().VisibleColumnAt(pos);
         for (int row = 0; row < rowCount(); ++row) {
-            if (View()->CellRect(col, row).contains(local)) return cellAt(row, pos);
+            if (View()->CellRect(col, row).contains(local)) return Cell(row * columnCount() + pos);
         }
     }
     return nullptr;
@@ -76,14 +134,14 @@ QAccessibleInterface* TileGridAccessible::childAt(int x, int y) const {
 QAccessibleInterface* TileGridAccessible::focusChild() const {
     if (!View()->hasFocus()) return nullptr;
     const platform::Grid& tiles = View()->Tiles();
-    return child(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+    return Cell(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
 }
 
 int TileGridAccessible::selectedCellCount() const { return selectedCells().size(); }
 
 QList<QAccessibleInterface*> TileGridAccessible::selectedCells() const {
     const platform::Grid& tiles = View()->Tiles();
-    QAccessibleInterface* cell = child(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+    QAccessibleInterface* cell = Cell(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
     if (cell == nullptr) return {};
     return {cell};
 }
@@ -101,16 +159,20 @@ void* TileGridAccessible::interface_cast(QAccessible::InterfaceType t) {
 }
 
 void TileGridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) ForgetCells();
+    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
+        ForgetCells();
+        notedIndex_ = -1;
+    }
 }
 
 // --- a cell ------------------------------------------------------------------
 
-TileCellAccessible::TileCellAccessible(TileGridView* view, int row, int pos)
-    : view_(view), row_(row), pos_(pos) {}
+TileCellAccessible::TileCellAccessible(TileGridView* view, int row, int pos, const QString& note)
+    : view_(view), row_(row), pos_(pos), note_(note) {}
 
 bool TileCellAccessible::isValid() const {
-    return view_ != nullptr && row_ < view_->ReadableRows() && pos_ < view_->ReadableColumns();
+    return view_ != nullptr && row_ >= 0 && pos_ >= 0 && row_ < view_->ReadableRows() &&
+           pos_ < view_->ReadableColumns();
 }
 
 int TileCellAccessible::Column() const { return view_->Tiles().VisibleColumnAt(pos_); }
@@ -127,16 +189,20 @@ QWindow* TileCellAccessible::window() const {
 QAccessibleInterface* TileCellAccessible::parent() const { return table(); }
 
 QAccessibleInterface* TileCellAccessible::table() const {
-    return QAccessible::queryAccessibleInterface(view_.data());
+    return view_ != nullptr ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
 }
 
 QString TileCellAccessible::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name || !isValid()) return {};
-    return TileName(view_->Tiles().CellValue(Column(), row_));
+    if (!isValid()) return {};
+    switch (t) {
+        case QAccessible::Name: return TileName(view_->Tiles().CellValue(Column(), row_));
+        case QAccessible::Description: return note_;
+        default: return {};
+    }
 }
 
 QRect TileCellAccessible::rect() const {
-    if (!isValid()) return {};
+    if (!isValid() || retired_) return {};
     const QRect cell = view_->CellRect(Column(), row_);
     return QRect(view_->mapToGlobal(cell.topLeft()), cell.size());
 }

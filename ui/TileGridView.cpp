@@ -9,7 +9,9 @@
 #include <array>
 #include <cmath>
 
+#include "ui/AccessibleNames.h"
 #include "ui/ImageList.h"
+#include "ui/TileGridAccessible.h"
 
 namespace ui {
 
@@ -61,7 +63,6 @@ TileGridView::TileGridView(platform::Grid& grid, QWidget* parent) : QWidget(pare
     setCursor(Qt::ArrowCursor);
     // paintEvent covers every pixel, so Qt need not clear the background.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setEnabled(grid_.Enabled());
     grid_.SetObserver(this);
 }
 
@@ -171,17 +172,22 @@ void TileGridView::paintEvent(QPaintEvent* event) {
 void TileGridView::SelectAndReport(int col, int row) {
     const bool moved = col != grid_.SelectedCol() || row != grid_.SelectedRow();
     grid_.Select(col, row);
-    if (moved) AnnounceSelection();
+    if (moved) {
+        noteAwaitsReturn_ = false;
+        AnnounceSelection();
+    }
     emit selectCell(col, row);
 }
 
 void TileGridView::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    // A finished board takes no presses at all, as if disabled.
+    if (!grid_.Enabled()) return;
     // Any button focuses the board before anything is reported.
     setFocus(Qt::MouseFocusReason);
     const Qt::MouseButton button = event->button();
     if (button == Qt::MiddleButton) {
-        emit mouseDown(button);
+        ReportPress(button);
         return;
     }
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
@@ -196,9 +202,7 @@ void TileGridView::mousePressEvent(QMouseEvent* event) {
         const bool onRow = y >= 0 && y < kClientHeight && row < grid_.RowTotal();
         SelectAndReport(grid_.VisibleColumnAt(pos), onRow ? row : grid_.SelectedRow());
     }
-    // The press may end the game, which disables this widget from inside
-    // the report; nothing here may rely on the state after it.
-    emit mouseDown(button);
+    ReportPress(button);
 }
 
 void TileGridView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -214,6 +218,11 @@ bool IsMoveKey(int key) {
            key == Qt::Key_PageUp || key == Qt::Key_PageDown;
 }
 
+bool PlainOrShifted(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
+}
+
 // The mouse button a key stands for on the selected cell, or NoButton.
 // Space and Enter uncover as the left button does; F (for flag), the menu
 // key and Shift+F10 mark as the right button does; R repeats as the middle
@@ -221,20 +230,19 @@ bool IsMoveKey(int key) {
 Qt::MouseButton PressKeyButton(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
-    const bool letter = (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier;
     switch (event.key()) {
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return plain ? Qt::LeftButton : Qt::NoButton;
         case Qt::Key_F:
-            return letter ? Qt::RightButton : Qt::NoButton;
+            return PlainOrShifted(event) ? Qt::RightButton : Qt::NoButton;
         case Qt::Key_Menu:
             return plain ? Qt::RightButton : Qt::NoButton;
         case Qt::Key_F10:
             return modifiers == Qt::ShiftModifier ? Qt::RightButton : Qt::NoButton;
         case Qt::Key_R:
-            return letter ? Qt::MiddleButton : Qt::NoButton;
+            return PlainOrShifted(event) ? Qt::MiddleButton : Qt::NoButton;
         default:
             return Qt::NoButton;
     }
@@ -249,6 +257,12 @@ void TileGridView::keyPressEvent(QKeyEvent* event) {
         MoveSelection(key);
         return;
     }
+    if (key == Qt::Key_S && PlainOrShifted(*event)) {
+        // The status key: how the game stands, said at the chosen cell.
+        event->accept();
+        if (!event->isAutoRepeat()) SpeakAtSelection(StatusNote(bombsLeft_, seconds_, state_));
+        return;
+    }
     const Qt::MouseButton button = PressKeyButton(*event);
     if (button == Qt::NoButton) {
         QWidget::keyPressEvent(event);
@@ -256,7 +270,13 @@ void TileGridView::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // A held key would press again and again, which no mouse button does.
-    if (!event->isAutoRepeat()) PressByKey(button);
+    if (event->isAutoRepeat()) return;
+    if (!grid_.Enabled()) {
+        // The finished board refuses the press; a reader is told why.
+        SpeakAtSelection(FinishedNote(state_));
+        return;
+    }
+    PressByKey(button);
 }
 
 bool TileGridView::NearestBoardCell(int& pos, int& row) const {
@@ -301,9 +321,20 @@ void TileGridView::PressByKey(Qt::MouseButton button) {
         if (!NearestBoardCell(pos, row)) return;
         SelectAndReport(grid_.VisibleColumnAt(pos), row);
     }
-    // As with a mouse press, the report may end the game and disable this
-    // widget; nothing here may rely on the state after it.
+    ReportPress(button);
+}
+
+void TileGridView::ReportPress(Qt::MouseButton button) {
+    pressing_ = true;
+    bombsLeftAtPress_ = bombsLeft_;
+    if (QAccessible::isActive()) announcer_.Prepare();
+    // The press may end the game and open a modal message before it
+    // returns; a game's end is told from SetGameState, before that.
     emit mouseDown(button);
+    if (pressing_) AnnounceChanges();
+    pressing_ = false;
+    // No message took the focus: what was said stands.
+    if (!noteAwaitsReturn_) returnNote_.clear();
 }
 
 void TileGridView::UpdateSelectedCell() {
@@ -311,17 +342,36 @@ void TileGridView::UpdateSelectedCell() {
     if (!cell.isEmpty()) update(cell);
 }
 
-void TileGridView::focusInEvent(QFocusEvent*) {
+void TileGridView::focusInEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason) SelectNearestIfOffBoard();
     UpdateSelectedCell();
     // Qt reports the board itself as focused once this returns; the
     // selected cell's focus must come after that to be the one that counts.
     if (QAccessible::isActive()) {
-        QMetaObject::invokeMethod(this, &TileGridView::AnnounceSelection, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TileGridView::AnnounceFocus, Qt::QueuedConnection);
     }
 }
 
 void TileGridView::focusOutEvent(QFocusEvent*) {
     UpdateSelectedCell();
+    if (!returnNote_.isEmpty()) noteAwaitsReturn_ = true;
+}
+
+void TileGridView::AnnounceFocus() {
+    if (noteAwaitsReturn_ && hasFocus()) {
+        noteAwaitsReturn_ = false;
+        SpeakAtSelection(returnNote_);
+        returnNote_.clear();
+        return;
+    }
+    AnnounceSelection();
+}
+
+void TileGridView::SelectNearestIfOffBoard() {
+    if (covered_ || CellIndex(grid_.SelectedCol(), grid_.SelectedRow()) >= 0) return;
+    int pos = 0;
+    int row = 0;
+    if (NearestBoardCell(pos, row)) SelectAndReport(grid_.VisibleColumnAt(pos), row);
 }
 
 void TileGridView::CellNeedsRepaint(int col, int row) {
@@ -332,9 +382,14 @@ void TileGridView::CellNeedsRepaint(int col, int row) {
 }
 
 void TileGridView::GridNeedsRepaint() {
-    if (isEnabled() != grid_.Enabled()) setEnabled(grid_.Enabled());
+    UpdateEnabled();
     update();
     ScheduleAnnouncement();
+}
+
+void TileGridView::UpdateEnabled() {
+    const bool enabled = !covered_;
+    if (isEnabled() != enabled) setEnabled(enabled);
 }
 
 // --- assistive technology ----------------------------------------------------
@@ -342,6 +397,7 @@ void TileGridView::GridNeedsRepaint() {
 void TileGridView::SetCovered(bool covered) {
     if (covered_ == covered) return;
     covered_ = covered;
+    UpdateEnabled();
     ScheduleAnnouncement();
 }
 
@@ -358,17 +414,69 @@ int TileGridView::CellIndex(int col, int row) const {
     return row * ReadableColumns() + VisiblePosition(col);
 }
 
+void TileGridView::SetGameState(game::GameState state) {
+    state_ = state;
+    // Won or lost inside a press: said now, while the board still has the
+    // focus; a win's message or name prompt is about to take it.
+    const bool over = state == game::GameState::Won || state == game::GameState::Lost;
+    if (over && pressing_) {
+        AnnounceChanges();
+        pressing_ = false;
+    }
+}
+
 void TileGridView::AnnounceSelection() {
     if (!QAccessible::isActive()) return;
     const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
     if (index < 0) return;
+    // What the last press said belongs to that moment; a later visit to
+    // the cell reads it afresh.
+    if (auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        table->DropNote();
+    }
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
-    if (!hasFocus()) return;
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void TileGridView::SpeakAtSelection(const QString& note) {
+    if (!QAccessible::isActive() || !hasFocus()) return;
+    const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
+    auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (index < 0 || table == nullptr) return;
+    table->Renew(index, note);
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(index);
     QAccessible::updateAccessibility(&focus);
+}
+
+void TileGridView::AnnounceChanges() {
+    if (!QAccessible::isActive()) {
+        announcer_.Forget();
+        return;
+    }
+    const CellChangeAnnouncer::Changes changes = announcer_.Announce();
+    if (changes.newTable) {
+        // Every cell a reader held is gone; the focused one comes anew.
+        if (hasFocus()) AnnounceSelection();
+        return;
+    }
+    if (!pressing_) return;
+    PressOutcome outcome;
+    outcome.changedCells = changes.cells;
+    outcome.bombsLeftBefore = bombsLeftAtPress_;
+    outcome.bombsLeftAfter = bombsLeft_;
+    outcome.stateAfter = state_;
+    outcome.seconds = seconds_;
+    const QString note = PressNote(outcome);
+    if (state_ == game::GameState::Won) returnNote_ = note;
+    // A press that changed nothing says nothing.
+    if (changes.selectedChanged || !note.isEmpty()) SpeakAtSelection(note);
 }
 
 void TileGridView::ScheduleAnnouncement() {
@@ -385,11 +493,7 @@ void TileGridView::ScheduleAnnouncement() {
         this,
         [this] {
             announcementDue_ = false;
-            if (QAccessible::isActive()) {
-                announcer_.Announce();
-            } else {
-                announcer_.Forget();
-            }
+            AnnounceChanges();
         },
         Qt::QueuedConnection);
 }

@@ -11,6 +11,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ErrorReport.h"
 #include "ui/Fonts.h"
+#include "ui/HeldButtonAccessible.h"
 #include "ui/InputBox.h"
 #include "ui/KeyboardAccess.h"
 #include "ui/MessageBox.h"
@@ -54,8 +55,8 @@ void TForm1::BuildControls() {
     // The window starts with the focus on its bare client area, which no key
     // acts on: the board shows no focus until a press or Tab gives it one.
     client->setFocus();
-    // What a screen reader says first, since the focus starts here.
-    client->setAccessibleName(kProgramTitle);
+    // What a screen reader says first, since the focus starts here; the
+    // window's title it has said already.
     client->setAccessibleDescription("Tab moves to the board");
 
     // Back to front: where two overlap, the later one lies in front.
@@ -80,6 +81,8 @@ void TForm1::BuildControls() {
     Button1->setGeometry(224, 8, 81, 33);
     connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));
     Button2 = new QPushButton("Pause", client);
+    // Read as a toggle, checked while the game is paused.
+    SetHeld(Button2, false);
     Button2->setGeometry(312, 8, 81, 33);
     connect(Button2, &QPushButton::clicked, this, Handled([this] { Button2Click(); }));
 
@@ -215,8 +218,10 @@ void TForm1::SetOption(records::Option option, bool on) {
 
 std::string TForm1::InputBox(const std::string& caption, const std::string& prompt,
                              const std::string& defaultText) {
+    // The prompt follows a ranked win; a screen reader tells the time with it.
+    const PressOutcome won{0, 0, 0, game::GameState::Won, Board().ElapsedSeconds};
     return ui::InputBox(QString::fromStdString(caption), QString::fromStdString(prompt),
-                        QString::fromStdString(defaultText))
+                        QString::fromStdString(defaultText), PressNote(won))
         .toStdString();
 }
 
@@ -306,19 +311,28 @@ bool TForm1::ClockOn() const { return Timer1.IsOn(); }
 
 void TForm1::SetClockOn(bool on) { Timer1.SetOn(on); }
 
-void TForm1::ShowBombsLeft(int bombsLeft) { Panel1->SetCaption(QString::number(bombsLeft)); }
+void TForm1::ShowBombsLeft(int bombsLeft) {
+    Panel1->SetCaption(QString::number(bombsLeft));
+    GridView2->SetBombsLeft(bombsLeft);
+}
 
-void TForm1::ShowSeconds(int seconds) { Panel2->SetCaption(QString::number(seconds)); }
+void TForm1::ShowSeconds(int seconds) {
+    Panel2->SetCaption(QString::number(seconds));
+    GridView2->SetSeconds(seconds);
+}
 
 void TForm1::ShowPauseCover(bool shown) {
     Panel3->setVisible(shown);
     GridView2->SetCovered(shown);
+    SetHeld(Button2, shown);
 }
 
 void TForm1::ShowGameState(game::GameState state) {
     const game::BoardState& b = Board();
     const QString name = BoardName(b.RowCount, b.ColCount, b.BombCount, state);
     if (GridView2->accessibleName() != name) GridView2->setAccessibleName(name);
+    // A finished game is told on the board, which keeps the focus.
+    GridView2->SetGameState(state);
 }
 
 void TForm1::ShowMessage(const std::string& text) {

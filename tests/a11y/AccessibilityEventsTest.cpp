@@ -13,6 +13,8 @@
 
 #include "game/CellCodes.h"
 #include "tests/support/BoardKeys.h"
+#include <QMessageBox>
+#include <QTimer>
 #include "tests/ui/PrivateStore.h"
 #include "tests/ui/TestSeedClock.h"
 #include "ui/Panel.h"
@@ -25,7 +27,9 @@ struct Seen {
     QAccessible::Event type = QAccessible::InvalidEvent;
     QObject* object = nullptr;
     int child = -1;
-    std::string name;  // of the object or child, when the event came
+    std::string name;         // of the object or child, when the event came
+    std::string description;  // likewise
+    QAccessible::Id id = 0;   // the identity a reader is told of
     // TableModelChanged
     QAccessibleTableModelChangeEvent::ModelChangeType change = {};
     int firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
@@ -42,6 +46,8 @@ void Record(QAccessibleEvent* event) {
     seen.child = event->child();
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         seen.name = iface->text(QAccessible::Name).toStdString();
+        seen.description = iface->text(QAccessible::Description).toStdString();
+        seen.id = QAccessible::uniqueId(iface);
     }
     if (event->type() == QAccessible::TableModelChanged) {
         auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
@@ -118,6 +124,24 @@ protected:
         return tiles;
     }
 
+    // The board's focused cell as a reader would now find it.
+    Seen Current() {
+        Seen seen;
+        QAccessibleInterface* cell =
+            QAccessible::queryAccessibleInterface(form1.GridView2)->focusChild();
+        if (cell == nullptr) return seen;
+        seen.name = cell->text(QAccessible::Name).toStdString();
+        seen.description = cell->text(QAccessible::Description).toStdString();
+        seen.id = QAccessible::uniqueId(cell);
+        return seen;
+    }
+
+    // The last focus event: what a reader says now.
+    Seen Focused() {
+        const std::vector<Seen> focus = Only(QAccessible::Focus);
+        return focus.empty() ? Seen{} : focus.back();
+    }
+
     std::vector<Seen> Only(QAccessible::Event type) {
         std::vector<Seen> found;
         std::copy_if(events.begin(), events.end(), std::back_inserter(found),
@@ -161,39 +185,74 @@ TEST_F(AccessibilityEventsTest, FocusComingToTheBoardEndsOnItsSelectedCell) {
     EXPECT_EQ(focus.back().child, Index({4, 1}));
 }
 
-TEST_F(AccessibilityEventsTest, APressThatChangesOneCellRenamesThatCell) {
+// A reader says what reaches it through the focused object: after a press
+// the focused cell comes anew, under an identity no reader has seen, named
+// by what it shows and described by what the press did.
+TEST_F(AccessibilityEventsTest, APressIsSaidByTheCellComingAnewWithWhatItDid) {
     const std::vector<Cell> numbered = CellsWhere([](int a) { return a >= 1 && a <= 8; });
     const std::vector<Cell> bombs = CellsWhere([](int a) { return a == game::AnswerBomb; });
     ASSERT_FALSE(numbered.empty());
 
     GoTo(bombs[0]);
+    const QAccessible::Id before = Current().id;
     Key(Qt::Key_F);
-    // The game starts, the cell shows its flag, the counter its new value.
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].type, QAccessible::NameChanged);
-    EXPECT_EQ(events[0].object, form1.GridView2);
-    EXPECT_EQ(events[0].child, -1);
-    EXPECT_EQ(events[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
-    EXPECT_EQ(events[1].type, QAccessible::ValueChanged);
-    EXPECT_EQ(events[1].object, form1.Panel1);
-    EXPECT_EQ(events[1].value, QVariant(9));
-    EXPECT_EQ(events[2].type, QAccessible::NameChanged);
-    EXPECT_EQ(events[2].child, Index(bombs[0]));
-    EXPECT_EQ(events[2].name, "flag");
+    // The game starts; the counter says its new number; a reader that has
+    // read the cell learns its new name; the cell comes anew and says all.
+    EXPECT_EQ(events.front().name, "Board: 9 rows, 9 columns, 10 bombs, running");
+    const std::vector<Seen> values = Only(QAccessible::ValueChanged);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].object, form1.Panel1);
+    EXPECT_EQ(values[0].value, QVariant(9));
+    const std::vector<Seen> names = Only(QAccessible::NameChanged);
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const Seen& n) {
+        return n.child == Index(bombs[0]) && n.name == "flag";
+    }));
+    const std::vector<Seen> focus = Only(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].child, Index(bombs[0]));
+    EXPECT_EQ(focus[0].name, "flag");
+    EXPECT_EQ(focus[0].description, "9 bombs left");
+    EXPECT_NE(focus[0].id, before);
+    EXPECT_EQ(events.back().type, QAccessible::Focus);
 
+    // A number says itself alone; moving on leaves no note behind.
     const Cell cell = numbered.front();
     GoTo(cell);
     Key(Qt::Key_Space);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].type, QAccessible::NameChanged);
-    EXPECT_EQ(events[0].child, Index(cell));
-    EXPECT_EQ(events[0].name, std::to_string(Answer(cell)));
+    ASSERT_EQ(Only(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(Focused().name, std::to_string(Answer(cell)));
+    EXPECT_EQ(Focused().description, "");
+    GoTo(bombs[0]);
+    EXPECT_EQ(Current().name, "flag");
+    EXPECT_EQ(Current().description, "");
 
     // A press that changes nothing says nothing.
-    events.clear();
+    GoTo(cell);
     Key(Qt::Key_Space);
     Key(Qt::Key_F);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AccessibilityEventsTest, TheStatusKeySaysBombsSecondsAndState) {
+    GoTo({2, 2});
+    Key(Qt::Key_S);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, QAccessible::Focus);
+    EXPECT_EQ(events[0].child, Index({2, 2}));
+    EXPECT_EQ(events[0].description, "10 bombs left, 0 seconds, not started");
+
+    const Cell bomb = CellsWhere([](int a) { return a == game::AnswerBomb; }).front();
+    GoTo(bomb);
+    Key(Qt::Key_F);
+    emit form1.Timer1.tick();
+    events.clear();
+    Key(Qt::Key_S);
+    EXPECT_EQ(Focused().name, "flag");
+    EXPECT_EQ(Focused().description, "9 bombs left, 1 second, running");
+    // Said twice in a row, it comes anew each time.
+    const QAccessible::Id first = Focused().id;
+    Key(Qt::Key_S);
+    EXPECT_NE(Focused().id, first);
 }
 
 TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
@@ -217,10 +276,12 @@ TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
     }
     ASSERT_GE(changed, 4);  // an empty cell and at least three neighbours
 
-    // The start of the game, the area, and the pressed cell's new name.
-    ASSERT_EQ(events.size(), 3u);
+    // The start of the game, the area, and the pressed cell anew with the
+    // count of what it cleared.
     EXPECT_EQ(events[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
-    const Seen& area = events[1];
+    const std::vector<Seen> areas = Only(QAccessible::TableModelChanged);
+    ASSERT_EQ(areas.size(), 1u);
+    const Seen& area = areas[0];
     EXPECT_EQ(area.type, QAccessible::TableModelChanged);
     EXPECT_EQ(area.object, form1.GridView2);
     EXPECT_EQ(area.change, QAccessibleTableModelChangeEvent::DataChanged);
@@ -228,24 +289,82 @@ TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
     EXPECT_EQ(area.lastRow, lastRow);
     EXPECT_EQ(area.firstColumn, firstCol);
     EXPECT_EQ(area.lastColumn, lastCol);
-    EXPECT_EQ(events[2].type, QAccessible::NameChanged);
-    EXPECT_EQ(events[2].child, Index(cell));
-    EXPECT_EQ(events[2].name, "empty");
+    EXPECT_EQ(events.back().type, QAccessible::Focus);
+    EXPECT_EQ(events.back().child, Index(cell));
+    EXPECT_EQ(events.back().name, "empty");
+    EXPECT_EQ(events.back().description, std::to_string(changed) + " cells cleared");
 }
 
-TEST_F(AccessibilityEventsTest, ALossShowsTheBombsAsOneChangeAndRenamesTheBoard) {
+TEST_F(AccessibilityEventsTest, ALossIsSaidAtTheBombAndTheBoardStaysToBeRead) {
     const std::vector<Cell> bombs = CellsWhere([](int a) { return a == game::AnswerBomb; });
     GoTo(bombs[3]);
     Key(Qt::Key_Return);
     const std::vector<Seen> names = Only(QAccessible::NameChanged);
-    ASSERT_EQ(names.size(), 3u);
+    ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
     EXPECT_EQ(names[1].name, "Board: 9 rows, 9 columns, 10 bombs, lost");
-    EXPECT_EQ(names[2].child, Index(bombs[3]));
-    EXPECT_EQ(names[2].name, "bomb");
     const std::vector<Seen> areas = Only(QAccessible::TableModelChanged);
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0].change, QAccessibleTableModelChangeEvent::DataChanged);
+    ASSERT_EQ(Only(QAccessible::Focus).size(), 1u);
+    EXPECT_EQ(Focused().child, Index(bombs[3]));
+    EXPECT_EQ(Focused().name, "bomb");
+    EXPECT_EQ(Focused().description, "game lost");
+    EXPECT_TRUE(form1.GridView2->hasFocus());
+
+    // Looked over, the other bombs read as bombs; a press there is refused
+    // and says why.
+    GoTo(bombs[0]);
+    EXPECT_EQ(Current().name, "bomb");
+    const std::vector<int> before = Tiles();
+    Key(Qt::Key_Space);
+    Key(Qt::Key_F);
+    EXPECT_EQ(Tiles(), before);
+    const std::vector<Seen> refused = Only(QAccessible::Focus);
+    ASSERT_EQ(refused.size(), 2u);
+    for (const Seen& s : refused) EXPECT_EQ(s.description, "game lost");
+}
+
+TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) {
+    // The win's message is answered once it has taken the focus, as a
+    // player reads it before pressing OK.
+    int answered = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || form1.GridView2->hasFocus()) return;
+        ++answered;
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    form1.GameCore().StartUnranked(1, 2, 1);
+    QCoreApplication::processEvents();
+    const Cell bomb = CellsWhere([](int a) { return a == game::AnswerBomb; }).front();
+    GoTo(bomb);
+    Key(Qt::Key_F);
+    ASSERT_EQ(answered, 1);
+    // Said at the press, before the message; the message took the focus,
+    // and once it is back (the window manager's part: activating the main
+    // window again) the board says it again.
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    QCoreApplication::processEvents();
+    std::vector<Seen> said;
+    for (const Seen& s : Only(QAccessible::Focus)) {
+        if (s.object == form1.GridView2 && s.child >= 0 && !s.description.empty()) said.push_back(s);
+    }
+    ASSERT_EQ(said.size(), 2u);
+    for (const Seen& s : said) {
+        EXPECT_EQ(s.name, "flag");
+        EXPECT_EQ(s.description, "won in 0 seconds");
+    }
+    // Once said, coming back later says the cell alone.
+    form1.Button1->setFocus();
+    events.clear();
+    form1.GridView2->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Focused().description, "");
 }
 
 TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) {
@@ -280,7 +399,7 @@ TEST_F(AccessibilityEventsTest, TheSecondsCounterAnnouncesEachTick) {
     const std::vector<Seen> values = Only(QAccessible::ValueChanged);
     ASSERT_EQ(values.size(), 2u);
     EXPECT_EQ(values[0].object, form1.Panel2);
-    EXPECT_EQ(values[0].name, "Seconds");
+    EXPECT_EQ(values[0].name, "Seconds: 1");
     EXPECT_EQ(values[0].value, QVariant(1));
     EXPECT_EQ(values[1].value, QVariant(2));
 }

@@ -105,10 +105,15 @@ class Board:
 
 
 def counter(frame, name):
-    node = find(frame, pyatspi.ROLE_LABEL, name)
+    # Named by what it counts and the number it shows: "Bombs left: 10".
+    node = next((n for n in walk(frame)
+                 if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(name + ": ")), None)
     if node is None:
         fail("no label named " + name)
-    return int(node.queryValue().currentValue)
+    value = int(node.queryValue().currentValue)
+    if node.name != "%s: %d" % (name, value):
+        fail("the label '%s' has the value %d" % (node.name, value))
+    return value
 
 
 def pause_cover(frame):

@@ -344,7 +344,8 @@ TEST_F(PlayerActions, UncoveringEverySafeCellDoesNotWin) {
 
 class EndedGame : public PlayerActions, public ::testing::WithParamInterface<bool> {};
 
-// After a win or a loss nothing reaches the board until a new game starts.
+// After a win or a loss no press reaches the board until a new game starts;
+// the selection still follows the keys that look the board over.
 TEST_P(EndedGame, TakesNoPresses) {
     if (GetParam()) {
         FlagAllBombs();
@@ -358,15 +359,20 @@ TEST_P(EndedGame, TakesNoPresses) {
     rig.window.calls.clear();
 
     for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-        rig.Press(4, 0, button);
-        rig.Press(1, 0, button);
+        rig.game.MouseDown(button);
+    }
+    EXPECT_EQ(b.SelCol, selCol);
+    EXPECT_EQ(b.SelRow, selRow);
+    rig.game.SelectCell(4, 0);
+    EXPECT_EQ(b.SelCol, 4);
+    EXPECT_EQ(b.SelRow, 0);
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        rig.game.MouseDown(button);
     }
 
     EXPECT_EQ(Snapshot(rig.board()), before);
     EXPECT_TRUE(rig.window.calls.empty());
     EXPECT_FALSE(rig.window.ClockOn());
-    EXPECT_EQ(b.SelCol, selCol);
-    EXPECT_EQ(b.SelRow, selRow);
     EXPECT_EQ(b.BombsLeft, left);
 
     rig.game.NewGame();

@@ -4,6 +4,8 @@
 // other windows' texts as they read on screen.
 #include <QAccessible>
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -15,9 +17,12 @@
 
 #include "game/CellCodes.h"
 #include "tests/ui/MainWindowFixture.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CreditLine.h"
+#include "ui/InputBox.h"
 #include "ui/LabeledEdit.h"
 #include "ui/Panel.h"
+#include "ui/TileGridAccessible.h"
 #include "ui/TileGridView.h"
 #include "ui/Unit3.h"
 
@@ -91,17 +96,96 @@ TEST_F(AccessibilityTest, BoardIsATableOfItsRowsAndVisibleColumns) {
     const QRect onScreen = cell->rect();
     EXPECT_EQ(onScreen.size(), QSize(20, 17));
     EXPECT_EQ(Board()->childAt(onScreen.center().x(), onScreen.center().y()), cell);
-    EXPECT_EQ(Table()->cellAt(9, 0), nullptr);
-    EXPECT_EQ(Table()->cellAt(0, 9), nullptr);
+    EXPECT_EQ(Board()->child(81), nullptr);
 
     // A new board of another shape: the table follows it.
     form1.GameCore().StartUnranked(2, 3, 1);
     EXPECT_EQ(Table()->rowCount(), 2);
     EXPECT_EQ(Table()->columnCount(), 3);
     EXPECT_EQ(Board()->childCount(), 6);
-    EXPECT_EQ(Table()->cellAt(2, 0), nullptr);
     ASSERT_NE(Table()->cellAt(1, 2), nullptr);
     EXPECT_EQ(Board()->indexOfChild(Table()->cellAt(1, 2)), 5);
+}
+
+// Qt's bridge hands a reader's row and column to cellAt as they come and
+// uses the answer without looking; outside the board that answer must be
+// no cell, and yet not null.
+TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
+    form1.Novice1->trigger();
+    struct Case {
+        int row, column;
+    };
+    for (const Case c : {Case{9, 0}, Case{0, 9}, Case{-1, 3}, Case{3, -1}, Case{100000, 100000}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
+        QAccessibleInterface* none = Table()->cellAt(c.row, c.column);
+        ASSERT_NE(none, nullptr);
+        ASSERT_NE(none->tableCellInterface(), nullptr);
+        EXPECT_FALSE(none->isValid());
+        EXPECT_FALSE(none->tableCellInterface()->isSelected());
+        EXPECT_EQ(none->tableCellInterface()->rowExtent(), 0);
+        EXPECT_EQ(none->tableCellInterface()->columnExtent(), 0);
+        EXPECT_TRUE(none->tableCellInterface()->rowHeaderCells().isEmpty());
+        EXPECT_EQ(Board()->indexOfChild(none), -1);
+        EXPECT_EQ(Name(none), "");
+        EXPECT_TRUE(none->rect().isEmpty());
+    }
+
+    // Paused, every cell is outside the board; a cell a reader kept from
+    // before is no cell any more (or gone), and so after a change of level.
+    auto keptCell = [](QAccessible::Id id) {
+        QAccessibleInterface* kept = QAccessible::accessibleInterface(id);
+        return kept != nullptr && kept->isValid() ? Name(kept) : std::string("(no cell)");
+    };
+    const QAccessible::Id corner = QAccessible::uniqueId(Table()->cellAt(8, 8));
+    Press(Qt::RightButton, Cells(true)[0]);
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    ASSERT_TRUE(form1.Panel3->isVisible());
+    EXPECT_FALSE(Table()->cellAt(0, 0)->isValid());
+    EXPECT_FALSE(Table()->cellAt(0, 0)->tableCellInterface()->isSelected());
+    EXPECT_EQ(keptCell(corner), "(no cell)");
+    QTest::mouseClick(form1.Button2, Qt::LeftButton);
+    const QAccessible::Id beforeId = QAccessible::uniqueId(Table()->cellAt(1, 1));
+    EXPECT_EQ(keptCell(beforeId), ui::TileName(State().GridView2.CellValue(1, 1)).toStdString());
+    form1.GameCore().StartUnranked(1, 2, 1);
+    EXPECT_EQ(keptCell(beforeId), "(no cell)");
+    EXPECT_FALSE(Table()->cellAt(1, 1)->isValid());
+    // The table has moved on to the new board and let the old cells go.
+    EXPECT_EQ(QAccessible::accessibleInterface(beforeId), nullptr);
+}
+
+// A cell told anew to a reader takes a fresh identity; the old one still
+// answers for a while, for a reader busy with it, but lies nowhere on the
+// screen any more, so that no reader takes the two for one.
+TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
+    form1.Novice1->trigger();
+    auto* table = dynamic_cast<ui::TileGridAccessible*>(Board());
+    ASSERT_NE(table, nullptr);
+    const int index = 2 * 9 + 3;
+    const QAccessible::Id first = QAccessible::uniqueId(Table()->cellAt(2, 3));
+    const QRect place = Table()->cellAt(2, 3)->rect();
+
+    table->Renew(index, "9 bombs left");
+    QAccessibleInterface* noted = Table()->cellAt(2, 3);
+    EXPECT_NE(QAccessible::uniqueId(noted), first);
+    EXPECT_EQ(noted->text(QAccessible::Description), "9 bombs left");
+    EXPECT_EQ(noted->rect(), place);
+    EXPECT_EQ(Board()->indexOfChild(noted), index);
+    QAccessibleInterface* old = QAccessible::accessibleInterface(first);
+    ASSERT_NE(old, nullptr);
+    EXPECT_TRUE(old->isValid());
+    EXPECT_EQ(Name(old), Name(noted));
+    EXPECT_TRUE(old->rect().isEmpty());
+
+    // The note goes with the moment: the next identity has none.
+    const QAccessible::Id notedId = QAccessible::uniqueId(noted);
+    table->DropNote();
+    EXPECT_NE(QAccessible::uniqueId(Table()->cellAt(2, 3)), notedId);
+    EXPECT_EQ(Table()->cellAt(2, 3)->text(QAccessible::Description), "");
+
+    // Old identities are let go in the end.
+    for (int i = 0; i < 20; ++i) table->Renew(index, "again");
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(notedId), nullptr);
 }
 
 TEST_F(AccessibilityTest, CellNamesSayWhatTheTileShows) {
@@ -184,8 +268,9 @@ TEST_F(AccessibilityTest, CountersAreNamedAndValuedByWhatTheyShow) {
     form1.Novice1->trigger();
     QAccessibleInterface* bombsLeft = Iface(form1.Panel1);
     QAccessibleInterface* seconds = Iface(form1.Panel2);
-    EXPECT_EQ(Name(bombsLeft), "Bombs left");
-    EXPECT_EQ(Name(seconds), "Seconds");
+    // The name says the number too: many readers read a label's name alone.
+    EXPECT_EQ(Name(bombsLeft), "Bombs left: 10");
+    EXPECT_EQ(Name(seconds), "Seconds: 0");
     ASSERT_NE(bombsLeft->valueInterface(), nullptr);
     ASSERT_NE(seconds->valueInterface(), nullptr);
     EXPECT_EQ(bombsLeft->text(QAccessible::Value), "10");
@@ -207,14 +292,15 @@ TEST_F(AccessibilityTest, CountersAreNamedAndValuedByWhatTheyShow) {
     EXPECT_EQ(bombsLeft->valueInterface()->currentValue(), QVariant(-1));
     form1.Timer1Timer();
     EXPECT_EQ(seconds->valueInterface()->currentValue(), QVariant(1));
-    EXPECT_EQ(Name(bombsLeft), "Bombs left");  // the name never takes the number
+    EXPECT_EQ(Name(bombsLeft), "Bombs left: -1");
+    EXPECT_EQ(Name(seconds), "Seconds: 1");
 }
 
 TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
     form1.Novice1->trigger();
     QAccessibleInterface* client = Iface(form1.centralWidget());
-    const std::vector<std::string> labels = {"Bombs left", "Seconds"};
-    const std::vector<std::string> withCover = {"Bombs left", "Seconds", "Pause"};
+    const std::vector<std::string> labels = {"Bombs left: 10", "Seconds: 0"};
+    const std::vector<std::string> withCover = {"Bombs left: 10", "Seconds: 0", "Pause"};
     EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
     Press(Qt::LeftButton, Cells(false)[0]);
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
@@ -225,17 +311,90 @@ TEST_F(AccessibilityTest, ThePauseCoverIsReadOnlyWhileItShows) {
     EXPECT_EQ(ChildNames(client, QAccessible::StaticText), labels);
     EXPECT_EQ(client->indexOfChild(Iface(form1.Panel3)), -1);
     // Everything else is there, in the order of the window.
-    EXPECT_EQ(ChildNames(client),
-              (std::vector<std::string>{BoardName(), "Bombs left", "Seconds", "New Game", "Pause"}));
+    EXPECT_EQ(ChildNames(client), (std::vector<std::string>{BoardName(), "Bombs left: 10",
+                                                           "Seconds: 0", "New Game", "Pause"}));
 }
 
-TEST_F(AccessibilityTest, DialogFieldsAreNamedByTheirLabels) {
+TEST_F(AccessibilityTest, DialogIsADialogWithFieldsNamedByTheirLabels) {
+    EXPECT_EQ(Iface(&form2)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Name(Iface(&form2)), "Unranked");
     for (ui::LabeledEdit* edit : {form2.LabeledEdit1, form2.LabeledEdit2, form2.LabeledEdit3}) {
         EXPECT_EQ(Name(Iface(edit)), edit->EditLabel()->text().toStdString());
+        EXPECT_EQ(Iface(edit)->role(), QAccessible::EditableText);
     }
     EXPECT_EQ(Name(Iface(form2.LabeledEdit3)), "Bombs (rows*lines>bombs):");
     EXPECT_EQ(Name(Iface(form2.Button1)), "OK");
     EXPECT_EQ(Name(Iface(form2.Button2)), "Cancel");
+}
+
+// A field reads its whole text, by value and through its text interface,
+// and is edited through it as by typing.
+TEST_F(AccessibilityTest, DialogFieldsReadAndEditTheirWholeText) {
+    ui::LabeledEdit* rows = form2.LabeledEdit1;
+    QAccessibleInterface* field = Iface(rows);
+    QAccessibleTextInterface* text = field->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(field->editableTextInterface(), nullptr);
+    EXPECT_EQ(field->text(QAccessible::Value), "16");
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->text(0, -1), "16");
+    EXPECT_EQ(text->text(0, 2), "16");
+    EXPECT_TRUE(field->state().editable);
+
+    // The caret at the end, as after typing: the line and the word there
+    // are the whole number.
+    rows->setCursorPosition(2);
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), "16");
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), "16");
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+
+    rows->selectAll();
+    text->selection(0, &start, &end);
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+
+    field->editableTextInterface()->replaceText(0, 2, "9");
+    EXPECT_EQ(rows->text(), "9");
+    field->editableTextInterface()->insertText(100, "x");
+    EXPECT_EQ(rows->text(), "9x");
+    field->editableTextInterface()->deleteText(-5, 1);
+    EXPECT_EQ(rows->text(), "x");
+    rows->setMaxLength(3);
+    field->editableTextInterface()->insertText(1, "12345");
+    EXPECT_EQ(rows->text(), "x12");
+
+    // What is typed unseen is not read out.
+    rows->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(text->text(0, -1), "");
+    EXPECT_TRUE(field->state().passwordEdit);
+}
+
+TEST_F(AccessibilityTest, PauseReadsAsAToggleCheckedWhilePaused) {
+    form1.Novice1->trigger();
+    QAccessibleInterface* pause = Iface(form1.Button2);
+    EXPECT_EQ(pause->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Name(pause), "Pause");
+    EXPECT_TRUE(pause->state().checkable);
+    EXPECT_FALSE(pause->state().checked);
+    EXPECT_EQ(form1.Button2->text(), "Pause");
+    EXPECT_FALSE(form1.Button2->isCheckable());  // on screen a plain button
+
+    Press(Qt::RightButton, Cells(true)[0]);
+    ASSERT_NE(pause->actionInterface(), nullptr);
+    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(form1.Panel3->isVisible());
+    EXPECT_TRUE(pause->state().checked);
+    pause->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(form1.Panel3->isVisible());
+    EXPECT_FALSE(pause->state().checked);
+
+    // Where Pause does nothing, it stays unchecked.
+    form1.Novice1->trigger();
+    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(pause->state().checked);
 }
 
 TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
@@ -257,10 +416,12 @@ TEST_F(AccessibilityTest, StatsAndAboutReadAsTheirLabelsRead) {
     }
 }
 
-TEST_F(AccessibilityTest, WhereTheFocusStartsSaysWhoItIsAndWhereTheBoardIs) {
+TEST_F(AccessibilityTest, WhereTheFocusStartsSaysWhereTheBoardIs) {
     QAccessibleInterface* client = Iface(form1.centralWidget());
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->text(QAccessible::Name), "[KH]-Tarnhollow");
+    // The window says its title; the client area does not say it again.
+    EXPECT_EQ(Iface(&form1)->text(QAccessible::Name), "[KH]-Tarnhollow");
+    EXPECT_EQ(client->text(QAccessible::Name), "");
     EXPECT_EQ(client->text(QAccessible::Description), "Tab moves to the board");
 }
 
@@ -290,6 +451,27 @@ TEST_F(AccessibilityTest, OptionsExplainThemselvesInOneLine) {
     EXPECT_FALSE(form1.Mark1->isChecked());
     EXPECT_FALSE(State().MarkOn);
     EXPECT_FALSE(mark->state().checked);
+}
+
+// The name prompt's field is named by its prompt, and the box carries what
+// a screen reader tells with it: the time of the win it follows.
+TEST(NamePromptAccessibilityTest, FieldNamedByThePromptAndTheWinToldWithTheBox) {
+    std::string field, value, note;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<ui::InputBoxDialog*>(QApplication::activeModalWidget());
+        if (prompt == nullptr || !prompt->isVisible()) return;
+        poll.stop();
+        field = Name(Iface(prompt->Edit()));
+        value = Iface(prompt->Edit())->text(QAccessible::Value).toStdString();
+        note = Iface(prompt)->text(QAccessible::Description).toStdString();
+        prompt->reject();
+    });
+    poll.start(5);
+    ui::InputBox("Stats", "Enter your Name:", "Anonymous", "won in 42 seconds");
+    EXPECT_EQ(field, "Enter your Name:");
+    EXPECT_EQ(value, "Anonymous");
+    EXPECT_EQ(note, "won in 42 seconds");
 }
 
 }  // namespace

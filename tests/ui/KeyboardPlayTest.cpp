@@ -159,7 +159,7 @@ TEST_F(KeyboardPlayTest, CustomGameToAWin) {
     EXPECT_EQ(Tile(bombs[0]), game::TileFlag);
     EXPECT_EQ(Tile(bombs[1]), game::TileFlag);
     EXPECT_FALSE(form1.Timer1.IsOn());
-    EXPECT_FALSE(form1.GridView2->isEnabled());
+    EXPECT_FALSE(Board().GridView2.Enabled());
 }
 
 TEST_F(KeyboardPlayTest, RankedGameToALoss) {
@@ -195,14 +195,26 @@ TEST_F(KeyboardPlayTest, RankedGameToALoss) {
     EXPECT_EQ(Tile(bombs[0]), game::TileBombFlagged);
     EXPECT_EQ(Tile(bombs[2]), game::TileBomb);
     EXPECT_FALSE(form1.Timer1.IsOn());
-    EXPECT_FALSE(form1.GridView2->isEnabled());
 
-    // The lost board has lost the focus and takes no more keys.
-    EXPECT_NE(QApplication::focusWidget(), form1.GridView2);
+    // The lost board keeps the focus: the keys walk it for review, and its
+    // selection follows them, but it takes no more presses.
+    EXPECT_EQ(QApplication::focusWidget(), form1.GridView2);
     const Cell safe = Cells(false).front();
+    GoTo(safe);
     const int before = Tile(safe);
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_R}) QTest::keyClick(form1.GridView2, key);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_F, Qt::Key_R}) Key(key);
     EXPECT_EQ(Tile(safe), before);
+    EXPECT_EQ(form1.GameCore().State(), GameState::Lost);
+    EXPECT_EQ(QApplication::focusWidget(), form1.GridView2);
+
+    // New Game, by Tab and Space, and the board plays again from there.
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(form1.GameCore().State(), GameState::Waiting);
+    Key(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), form1.GridView2);
+    Key(Qt::Key_F);
+    EXPECT_EQ(Tile(safe), game::TileFlag);
 }
 
 }  // namespace

@@ -310,12 +310,29 @@ TEST_F(TileGridViewTest, PressKeysTakeTheRoadOfAPressOnTheSelectedCell) {
 TEST_F(TileGridViewTest, PressKeyOnASelectionOffTheBoardActsOnTheNearestCell) {
     // After a larger board the selection may lie in a hidden column and a
     // row this board lacks; the key acts where the move keys would start.
-    grid.Select(20, 15);
     view->setFocus();
+    grid.Select(20, 15);
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_EQ(log, (std::vector<std::string>{"select 8 8", "press left"}));
     EXPECT_EQ(grid.SelectedCol(), 8);
     EXPECT_EQ(grid.SelectedRow(), 8);
+}
+
+TEST_F(TileGridViewTest, KeyboardFocusOnASelectionOffTheBoardChoosesTheNearestCell) {
+    // So that the focused board always has a cell to read and to show.
+    grid.Select(20, 15);
+    view->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(log, (std::vector<std::string>{"select 8 8"}));
+    EXPECT_EQ(grid.SelectedCol(), 8);
+    EXPECT_EQ(grid.SelectedRow(), 8);
+
+    // On the board already, focus moves nothing; nor does a press's focus.
+    other->setFocus();
+    view->setFocus(Qt::TabFocusReason);
+    grid.Select(20, 15);
+    other->setFocus();
+    QTest::mouseClick(view, Qt::MiddleButton, {}, InCell(1, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"select 8 8", "press middle"}));
 }
 
 TEST_F(TileGridViewTest, HeldPressKeyPressesOnce) {
@@ -335,15 +352,53 @@ TEST_F(TileGridViewTest, PressKeyThatEndsTheGameTakesNoMore) {
     QObject::connect(view, &TileGridView::mouseDown, [this] { grid.SetEnabled(false); });
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Space);
-    EXPECT_FALSE(view->isEnabled());
     QTest::keyClick(view, Qt::Key_Space);
     QTest::keyClick(view, Qt::Key_F);
+    QTest::keyClick(view, Qt::Key_R);
     EXPECT_EQ(log, (std::vector<std::string>{"select 0 0", "press left"}));
+    // The finished board keeps the focus, to be read on.
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(view->hasFocus());
 }
 
-TEST_F(TileGridViewTest, DisabledBoardGetsNothing) {
+TEST_F(TileGridViewTest, FinishedBoardTakesNoPressesButCanBeLookedOver) {
+    grid.SetEnabled(false);  // a game won or lost
+    view->setFocus();
+    grid.Select(3, 4);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(view, button, {}, InCell(1, 1));
+    }
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_F, Qt::Key_R, Qt::Key_Menu}) {
+        QTest::keyClick(view, key);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(grid.SelectedCol(), 3);
+    EXPECT_EQ(grid.SelectedRow(), 4);
+
+    // The selection keys still move over it, and report where they went.
+    QTest::keyClick(view, Qt::Key_Left);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(log, (std::vector<std::string>{"select 2 4", "select 2 8"}));
+    EXPECT_TRUE(view->hasFocus());
+
+    // A press from elsewhere does not focus it either.
+    other->setFocus();
+    QTest::mouseClick(view, Qt::LeftButton, {}, InCell(1, 1));
+    EXPECT_FALSE(view->hasFocus());
+
+    grid.SetEnabled(true);
+    QTest::mouseClick(view, Qt::LeftButton, {}, InCell(1, 1));
+    EXPECT_EQ(log.back(), "press left");
+    EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(TileGridViewTest, CoveredBoardGetsNothing) {
+    // Paused: the grid takes no input and the cover hides the board.
     grid.SetEnabled(false);
+    view->setFocus();
+    view->SetCovered(true);
     EXPECT_FALSE(view->isEnabled());
+    EXPECT_FALSE(view->hasFocus());
     grid.Select(3, 4);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseClick(view, button, {}, InCell(1, 1));
@@ -352,20 +407,19 @@ TEST_F(TileGridViewTest, DisabledBoardGetsNothing) {
     QTest::keyClick(view, Qt::Key_Space);
     QTest::keyClick(view, Qt::Key_F);
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(view->hasFocus());
     EXPECT_EQ(grid.SelectedCol(), 3);
 
     grid.SetEnabled(true);
+    view->SetCovered(false);
     EXPECT_TRUE(view->isEnabled());
     QTest::mouseClick(view, Qt::LeftButton, {}, InCell(1, 1));
     EXPECT_EQ(log, (std::vector<std::string>{"select 1 1", "press left"}));
 }
 
-TEST_F(TileGridViewTest, BoardDisabledByItsOwnPressTakesNoMore) {
-    // A losing press disables the board from inside the report.
+TEST_F(TileGridViewTest, BoardFinishedByItsOwnPressTakesNoMore) {
+    // A losing press ends the game from inside the report.
     QObject::connect(view, &TileGridView::mouseDown, [this] { grid.SetEnabled(false); });
     QTest::mouseClick(view, Qt::LeftButton, {}, InCell(1, 1));
-    EXPECT_FALSE(view->isEnabled());
     QTest::mouseClick(view, Qt::LeftButton, {}, InCell(2, 2));
     QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, view->mapTo(&host, InCell(2, 2)));
     EXPECT_EQ(log, (std::vector<std::string>{"select 1 1", "press left"}));
@@ -527,7 +581,10 @@ TEST_F(TileGridViewTest, DisabledBoardLooksTheSame) {
     grid.SetCellValue(2, 2, 12);
     grid.SetCellValue(3, 2, 13);
     const QImage enabled = Grab();
+    // A finished game's board, and the board of a disabled window.
     grid.SetEnabled(false);
+    EXPECT_EQ(Grab(), enabled);
+    view->setEnabled(false);
     ASSERT_FALSE(view->isEnabled());
     EXPECT_EQ(Grab(), enabled);
 }

@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, RankedLossShowsEveryBombStopsTheClockAndShowsNoMessage) {
             << "bomb at " << b.col << "," << b.row;
     }
     EXPECT_FALSE(form->Timer1.IsOn());
-    EXPECT_FALSE(form->GridView2->isEnabled());
+    EXPECT_FALSE(Board().GridView2.Enabled());  // no presses; the board stays readable
     EXPECT_FALSE(Board().GameRunning);
     const QString seconds = form->Panel2->text();
 
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, RankedWinAsksForANameAndStoresTheTime) {
     EXPECT_EQ(answerer.Seen(), QStringList{"Stats / Enter your Name:"});
     EXPECT_EQ(Text(form->Panel1), "0");
     EXPECT_FALSE(form->Timer1.IsOn());
-    EXPECT_FALSE(form->GridView2->isEnabled());
+    EXPECT_FALSE(Board().GridView2.Enabled());  // no presses; the board stays readable
     EXPECT_FALSE(Board().GameRunning);
 
     const records::BestTimes table = records::ReadBestTimes("Novice");
@@ -258,7 +258,7 @@ TEST_F(MainWindowTest, UnrankedWinShowsItsMessageAndStoresNothing) {
     EXPECT_EQ(box.text, "You`ve won this Unranked Game!");
     EXPECT_EQ(box.buttons, QStringList{"OK"});
     EXPECT_FALSE(form->Timer1.IsOn());
-    EXPECT_FALSE(form->GridView2->isEnabled());
+    EXPECT_FALSE(Board().GridView2.Enabled());  // no presses; the board stays readable
     for (const char* level : {"Novice", "Skilled", "Professional", "Godlike"}) {
         EXPECT_FALSE(LevelKeyHasValues(level)) << level;
     }
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, AWinWhoseTimeCannotBeStoredStaysOver) {
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         EXPECT_FALSE(form->Panel3->isVisible());
         QTest::mouseClick(form->Button2, Qt::LeftButton);
-        EXPECT_FALSE(form->GridView2->isEnabled());
+        EXPECT_FALSE(Board().GridView2.Enabled());  // no presses; the board stays readable
         EXPECT_FALSE(form->Timer1.IsOn());
         // A flag taken off and set again does not win the same game twice.
         for (int i = 0; i < 3; ++i) PressWindow(Qt::RightButton, bombs[0]);
@@ -357,7 +357,7 @@ TEST_F(MainWindowTest, FirstMiddlePressActsAsALeftPressOnTheTopLeftCell) {
 
     if (IsBomb(topLeft)) {
         EXPECT_EQ(Tile(topLeft), TileBomb);
-        EXPECT_FALSE(form->GridView2->isEnabled());
+        EXPECT_FALSE(Board().GridView2.Enabled());  // no presses; the board stays readable
     } else {
         EXPECT_EQ(Tile(topLeft), Answer(topLeft) + 1);
         EXPECT_EQ(Tile(pointer), TileCovered) << "acted where the pointer was";

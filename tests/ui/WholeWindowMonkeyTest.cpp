@@ -119,6 +119,9 @@ public:
             Step();
             CloseMenus();
             QCoreApplication::processEvents();
+            // The selection moves on over a lost board; where it was at the
+            // loss is what the losing press acted on.
+            if (!lostBefore && Lost()) losingCell_ = {Board().SelCol, Board().SelRow};
             if (fault_.empty()) fault_ = CheckWindows();
             if (fault_.empty()) fault_ = CheckStoredEntry();
             if (!fault_.empty()) {
@@ -133,6 +136,11 @@ public:
     int rankedWins = 0;
     int unrankedWins = 0;
     int losses = 0;
+
+private:
+    QPoint losingCell_;
+
+public:
     int unrankedStarts = 0;
 
 private:
@@ -674,8 +682,10 @@ private:
             return std::string("main window ") + (form1_.isEnabled() ? "enabled" : "disabled") +
                    " with the custom game dialog " + (form2_.isVisible() ? "shown" : "hidden");
         }
-        if (form1_.GridView2->isEnabledTo(&form1_) != b.GridView2.Enabled()) {
-            return "the tile grid widget's enabled state differs from the grid's";
+        // Only the pause cover disables the widget; a finished board stays
+        // enabled, to be read, while its grid takes no presses.
+        if (form1_.GridView2->isEnabledTo(&form1_) == b.Paused) {
+            return "the tile grid widget is enabled under the pause cover, or disabled without it";
         }
         if (b.SelCol != b.GridView2.SelectedCol() || b.SelRow != b.GridView2.SelectedRow()) {
             return "SelCol/SelRow differ from the grid's selected cell";
@@ -735,15 +745,14 @@ private:
             }
         }
         if (lost) {
-            // The press that lost acted on the selected cell, which stays
-            // selected while the board is disabled. A flag it took off (with
-            // Flag Protection off) no longer counts, but the loss display
-            // still draws that bomb as flagged.
-            if (!b.OnBoard(b.SelCol, b.SelRow) ||
-                b.GridView1.CellValue(b.SelCol, b.SelRow) != AnswerBomb) {
-                return "a lost game whose selected cell is no bomb";
+            // The press that lost acted on the cell selected then. A flag it
+            // took off (with Flag Protection off) no longer counts, but the
+            // loss display still draws that bomb as flagged.
+            if (!b.OnBoard(losingCell_.x(), losingCell_.y()) ||
+                b.GridView1.CellValue(losingCell_.x(), losingCell_.y()) != AnswerBomb) {
+                return "a lost game whose losing cell is no bomb";
             }
-            if (b.GridView2.CellValue(b.SelCol, b.SelRow) == TileBombFlagged) --flags;
+            if (b.GridView2.CellValue(losingCell_.x(), losingCell_.y()) == TileBombFlagged) --flags;
         }
         if (bombs != b.BombCount) {
             return std::to_string(bombs) + " bombs on the board, BombCount " +

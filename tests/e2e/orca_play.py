@@ -1,0 +1,397 @@
+"""Plays the running program with real keys while Orca reads it, and checks
+what Orca sends to speech, line by line from its log. Run by orca_test.sh.
+
+    orca_play.py whole-game LOG   the whole tour, in Orca's default settings
+    orca_play.py rows-off LOG     Up and Down with "Speak full row" off
+
+The board is worked out from what its cells say on the accessibility bus;
+the answers are never read. Exits non-zero with a message and the speech
+heard at the first fact not heard.
+"""
+
+import os
+import re
+import sys
+import time
+
+import pyatspi
+
+import board_player as bp
+from board_player import Board, fail, keys, wait_for
+
+# Orca writes its log while it works on events; this long without a line,
+# it has done with what came before.
+IDLE = 0.4
+
+
+class Speech:
+    """What Orca sent to speech, from its log, without the echo of keys."""
+
+    LINE = re.compile(r" - SPEECH OUTPUT: '(.*)'\s*(\{.*|\[.*)?$")
+
+    def __init__(self, log):
+        self.log = log
+        self.heard = []  # (time read, text)
+        self._offset = 0
+
+    def _read(self):
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            f.seek(self._offset)
+            chunk = f.read()
+        end = chunk.rfind("\n") + 1  # whole lines only
+        self._offset += len(chunk[:end].encode("utf-8", errors="replace"))
+        for line in chunk[:end].splitlines():
+            m = self.LINE.search(line)
+            if m and not m.group(1).endswith(" "):  # "space ", "tab ": key echo
+                self.heard.append((time.monotonic(), m.group(1)))
+
+    def mark(self):
+        self._read()
+        return len(self.heard)
+
+    def since(self, mark):
+        self._read()
+        return [text for _, text in self.heard[mark:]]
+
+    def idle(self, seconds=30.0):
+        """Waits until Orca has worked through every event it has had."""
+        deadline = time.monotonic() + seconds
+        size, since = os.path.getsize(self.log), time.monotonic()
+        while time.monotonic() - since < IDLE:
+            time.sleep(0.05)
+            now = os.path.getsize(self.log)
+            if now != size:
+                size, since = now, time.monotonic()
+            if time.monotonic() > deadline:
+                fail("Orca busy for %.0f s" % seconds)
+
+    def settle(self, mark, first_within=6.0):
+        """What was said from `mark` until Orca has done with it."""
+        deadline = time.monotonic() + first_within
+        while True:
+            self._read()
+            if len(self.heard) > mark:
+                self.idle()
+                return self.since(mark)
+            if time.monotonic() > deadline:
+                return []
+            time.sleep(0.05)
+
+    def expect(self, mark, pattern, what, seconds=8.0):
+        """Waits for a line matching `pattern` after `mark`; returns its match
+        and the mark after that line."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + seconds
+        while True:
+            said = self.since(mark)
+            for i, text in enumerate(said):
+                m = regex.fullmatch(text)
+                if m:
+                    return m, mark + i + 1
+            if time.monotonic() > deadline:
+                fail("not heard: %s (/%s/); heard: %s" % (what, pattern, said))
+            time.sleep(0.05)
+
+
+def say(speech, *names):
+    """Presses keys and returns what Orca said for them; prints both, as a
+    transcript of the test."""
+    mark = speech.mark()
+    keys(*names)
+    said = speech.settle(mark)
+    print("%-22s %s" % (" ".join(names), " | ".join(said)), flush=True)
+    return said
+
+
+# TARNHOLLOW_ORCA_KEEP_GOING=1 lists every fact not heard instead of
+# stopping at the first, as far as the tour can go on without it.
+KEEP_GOING = os.environ.get("TARNHOLLOW_ORCA_KEEP_GOING") == "1"
+missed = []
+
+
+def move(speech, board, target):
+    """Arrow keys to `target`, and what Orca said on the way, which must be
+    over before the next key is heard on its own."""
+    moves = board.keys_to(*target)
+    mark = speech.mark()
+    keys(*moves)
+    wait_for("cell %d,%d selected" % target, lambda: board.selected() == target)
+    return speech.settle(mark) if moves else []
+
+
+def check(condition, what, said):
+    if condition:
+        return
+    if not KEEP_GOING:
+        fail("%s; heard: %s" % (what, said))
+    missed.append(what)
+    print("NOT HEARD: %s; heard: %s" % (what, said), flush=True)
+
+
+def cell_line(said):
+    """The cell names among what was said."""
+    cells = {"covered", "empty", "flag", "question mark", "bomb", "flagged bomb"} | \
+        {str(n) for n in range(1, 9)}
+    return [t.rstrip(".") for t in said if t.rstrip(".") in cells]
+
+
+def choose_ranked(speech, level, down):
+    """F10, Down to Ranked, Right into it, Down to `level`, Enter."""
+    mark = speech.mark()
+    keys("F10", "Down", "Right", *(["Down"] * down))
+    speech.expect(mark, re.escape(level) + r"\.?", level + " in the menu")
+    keys("Return")
+
+
+def focus_board(speech, board, rows, cols):
+    """Tab until the board has the focus; it says its name and size, then a
+    cell."""
+    for _ in range(4):
+        mark = speech.mark()
+        keys("Tab")
+        said = speech.settle(mark)
+        if any(t.startswith("Board: ") for t in said):
+            check("table with %d rows %d columns" % (rows, cols) in said,
+                  "the board's size as a table", said)
+            check(cell_line(said), "a cell as the board takes the focus", said)
+            return said
+    fail("Tab never reached the board")
+
+
+def whole_game(speech):
+    frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
+    board = Board(frame)
+    facts = set()
+
+    # The window says its title once: the frame, then where to go.
+    mark = 0
+    _, mark = speech.expect(mark, r"\[KH\]-Tarnhollow frame\.", "the window's title")
+    speech.expect(mark, r"Tab moves to the board\.", "the way to the board")
+    check("[KH]-Tarnhollow." not in speech.since(0), "the title said twice", speech.since(0))
+
+    # --- Novice, moves ------------------------------------------------------
+    choose_ranked(speech, "Novice", 0)
+    wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns, 10 bombs"))
+    focus_board(speech, board, 9, 9)
+    # The first arrow after Tab speaks, and only the cell landed on.
+    for key in ("Right", "Right", "Left"):
+        said = say(speech, key)
+        check(said == ["covered."], key + " says the cell landed on alone", said)
+    facts.add("move")
+    # Up and Down read the whole row in Orca's defaults; the cell landed on
+    # is among it.
+    said = say(speech, "Down")
+    check(cell_line(said) == ["covered"] * 9, "Down reads the row of nine cells", said)
+
+    # --- presses --------------------------------------------------------------
+    said = say(speech, "f")
+    check(said[:2] == ["flag.", "9 bombs left."], "a flag and its count", said)
+    said = say(speech, "f")
+    check(said[:2] == ["question mark.", "10 bombs left."], "a question mark and its count", said)
+    said = say(speech, "f")
+    check(said == ["covered."], "the cell covered again", said)
+    facts.add("flag")
+
+    # --- how the game stands ------------------------------------------------
+    said = say(speech, "s")
+    check(len(said) == 2 and said[0] == "covered." and
+          re.fullmatch(r"10 bombs left, \d+ seconds?, running\.", said[1]),
+          "the status key", said)
+    # Flat review, a line up from the board's top row: the counters, with
+    # their numbers.
+    say(speech, "Prior")
+    for _ in range(3):
+        said = say(speech, "KP_Home")
+        if any(re.search(r"Bombs left: 10\b.*Seconds: \d+", t) for t in said):
+            break
+    else:
+        check(False, "the counters in flat review", said)
+    say(speech, "KP_Subtract")  # leaves flat review
+    # Where-am-I on the board: the cell and where it lies.
+    said = say(speech, "KP_Enter")
+    check(any(re.fullmatch(r"column \d of 9 row \d of 9\.", t) for t in said),
+          "where-am-I on a cell", said)
+    facts.add("counters")
+
+    # --- Pause ------------------------------------------------------------------
+    said = say(speech, "Tab", "Tab")
+    check("Pause check box not checked." in said, "Pause as a toggle, not pressed", said)
+    said = say(speech, "space")
+    check(said == ["checked"], "pausing", said)
+    check(board.size() == (0, 0), "no cells under the cover", said)
+    said = say(speech, "space")
+    check(said == ["not checked"], "resuming", said)
+    said = say(speech, "shift+Tab", "shift+Tab")
+    check(any(t.startswith("Board: 9 rows, 9 columns, 10 bombs, running") for t in said),
+          "back on the running board", said)
+    facts.add("pause")
+
+    # --- a loss, then a ranked win ---------------------------------------------
+    # Played as a careful player would, each pressed cell heard first, until
+    # a number and a clearing have been heard. The first game is lost on
+    # purpose, on the first cell known to hold a bomb; after that the games
+    # are played to win.
+    def press(kind, target):
+        move(speech, board, target)
+        said = say(speech, "space" if kind == "uncover" else "f")
+        name = board.cell_name(*target)
+        check(said and said[0] == name + ".", "the pressed cell first (%s)" % name, said)
+        if kind == "flag":
+            check(said[1:2] == ["%d bombs left." % (10 - sum(r.count("flag") for r in board.names()))],
+                  "a flag's count", said)
+        elif name == "bomb":
+            check(said[1:2] == ["game lost."], "the loss", said)
+            facts.add("loss")
+        elif name == "empty":
+            check(len(said) > 1 and re.fullmatch(r"\d+ cells cleared\.", said[1]),
+                  "the clearing's count", said)
+            facts.add("clearing")
+        else:
+            facts.add("number")
+        return said
+
+    def new_game():
+        said = say(speech, "Tab")
+        check("New Game push button." in said, "New Game after the board", said)
+        said = say(speech, "space", "shift+Tab")
+        check(any(t.startswith("Board: 9 rows, 9 columns, 10 bombs, not started") for t in said),
+              "the new game's board", said)
+
+    for game in range(40):
+        if game > 0:
+            new_game()
+        losing = "loss" not in facts
+        mark = speech.mark()
+        while board.state() not in ("won", "lost"):
+            moves = bp.next_moves(board.names(), 10)
+            bombs = [(r, c) for kind, r, c in moves if kind == "flag"]
+            if losing and bombs:
+                press("uncover", bombs[0])
+                break
+            kind, r, c = next((m for m in moves if m[0] == "uncover"), moves[0])
+            if losing and kind == "flag":
+                continue  # a flag would not lose; wait for a guess
+            if {"number", "clearing"} <= facts and not losing:
+                # Heard enough presses: play on without listening to each,
+                # though no faster than Orca keeps up, as a player would.
+                keys(*board.keys_to(r, c))
+                wait_for("the selection", lambda: board.selected() == (r, c))
+                speech.idle()
+                keys("space" if kind == "uncover" else "f")
+                wait_for("the press", lambda: board.cell_name(r, c) not in ("covered", "question mark")
+                         or board.state() in ("won", "lost"))
+                speech.idle()
+            else:
+                press(kind, (r, c))
+        if losing and board.state() == "lost" and "loss" in facts:
+            # The lost board keeps the focus: arrows review it, presses are
+            # refused and say why.
+            at = board.selected()
+            said = say(speech, "Left" if at[1] > 0 else "Right")
+            check(len(cell_line(said)) == 1, "reviewing the lost board", said)
+            before = board.names()
+            said = say(speech, "space")
+            check(len(said) == 2 and said[1] == "game lost.", "a refused press says why", said)
+            check(board.names() == before, "the refused press changed nothing", said)
+            facts.add("review")
+        if board.state() == "won" and not losing:
+            break
+        speech.idle()
+    else:
+        fail("no loss and win in 40 Novice games")
+    # The time before the name prompt, with the prompt; the field named and
+    # read whole.
+    check(board.state() == "won", "a won board", [])
+    m, mark = speech.expect(mark, r"Stats dialog won in (\d+) seconds?\.", "the win before the prompt")
+    seconds = m.group(1)
+    _, mark = speech.expect(mark, r"Enter your Name: text\.", "the prompt's field by name")
+    speech.expect(mark, r"Anonymous selected\.", "the whole default name")
+    print("%-22s %s" % ("(winning press)", " | ".join(speech.since(mark - 3))), flush=True)
+    said = say(speech, "Return")
+    check("won in %s seconds." % seconds in said or "won in 1 second." in said,
+          "the win said again on the board", said)
+    facts.add("win")
+
+    # --- the Unranked dialog --------------------------------------------------------
+    mark = speech.mark()
+    keys("F10", "Down", "Down")
+    _, mark = speech.expect(mark, r"Unranked\.", "Unranked in the menu")
+    said = say(speech, "Return")
+    check("Unranked dialog." in said, "the dialog as a dialog", said)
+    check(said[-2:] == ["Rows (max 16): text.", "16."], "the rows field and its whole value", said)
+    said = say(speech, "Tab")
+    check(said[-2:] == ["Lines (max 30): text.", "30 selected."], "the lines field", said)
+    said = say(speech, "Tab")
+    check(said[-2:] == ["Bombs (rows*lines>bombs): text.", "99 selected."], "the bombs field", said)
+    # Nothing fits: Input Incorrect.
+    keys("ctrl+a")
+    bp.type_text("0")
+    keys("Tab")
+    said = say(speech, "Return")
+    check("Input Incorrect." in said, "Input Incorrect", said)
+    keys("Return")
+    dialog = wait_for("the dialog back", lambda: bp.find_window("Unranked", pyatspi.ROLE_DIALOG))
+    ok = bp.find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    wait_for("OK focused again", lambda: bp.has_state(ok, pyatspi.STATE_FOCUSED))
+    # Back through the fields from OK: bombs, lines, rows.
+    for text in ("1", "2", "2"):
+        keys("shift+Tab", "ctrl+a")
+        bp.type_text(text)
+    fields = [n for n in bp.walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT]
+    wait_for("the fields typed", lambda: [f.queryText().getText(0, -1) for f in fields] == ["2", "2", "1"])
+    said = say(speech, "Tab", "Tab", "Tab")
+    check(bp.has_state(ok, pyatspi.STATE_FOCUSED), "OK focused", said)
+    # A new unranked game: its board and a cell, at once.
+    said = say(speech, "Return")
+    check(any(t.startswith("Board: 2 rows, 2 columns, 1 bomb, running") for t in said),
+          "the new board", said)
+    check(cell_line(said), "a cell of the new board", said)
+
+    # Flags until the bomb carries one.
+    for row, col in ((0, 0), (0, 1), (1, 0), (1, 1)):
+        move(speech, board, (row, col))
+        said = say(speech, "f")
+        if board.state() == "won":
+            break
+        check(said[:2] == ["flag.", "0 bombs left."], "a flag on a safe cell", said)
+        said = say(speech, "f", "f")
+        check(said[-1:] == ["covered."], "the flag taken off", said)
+    check(any("You`ve won this Unranked Game!" in t for t in said), "the unranked win", said)
+    said = say(speech, "Return")
+    check(any(re.fullmatch(r"won in \d+ seconds?\.", t) for t in said),
+          "the unranked win's time", said)
+    missing = {"move", "flag", "counters", "pause", "number", "clearing", "loss", "review",
+               "win"} - facts
+    check(not missing, "not heard: " + ", ".join(sorted(missing)), [])
+    print("orca: heard " + ", ".join(sorted(facts)))
+
+
+def rows_off(speech):
+    frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
+    board = Board(frame)
+    speech.expect(0, r"Screen reader on\.", "Orca")
+    mark = speech.mark()
+    choose_ranked(speech, "Novice", 0)
+    wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
+    speech.settle(mark)
+    on_board = lambda: board.selected() is not None and bp.has_state(
+        board.node.queryTable().getAccessibleAt(*board.selected()), pyatspi.STATE_FOCUSED)
+    if not on_board():
+        focus_board(speech, board, 9, 9)
+    move(speech, board, (0, board.selected()[1]))
+    for key in ("Down", "Down", "Up", "Next", "Prior"):
+        said = say(speech, key)
+        check(said == ["covered."], key + " says the cell landed on alone", said)
+    print("orca: Up and Down read one cell with full rows off")
+
+
+def main():
+    mode, log = sys.argv[1], sys.argv[2]
+    speech = Speech(log)
+    {"whole-game": whole_game, "rows-off": rows_off}[mode](speech)
+    if missed:
+        fail("%d facts not heard: %s" % (len(missed), "; ".join(missed)))
+
+
+if __name__ == "__main__":
+    main()

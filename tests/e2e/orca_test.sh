@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A blind player's game, heard through the Orca screen reader: Orca,
+# speech-dispatcher and espeak-ng on an accessibility bus of their own,
+# under openbox on a private X server, the program played with real keys,
+# and what Orca sends to speech read from its log. The same moves are heard
+# a second time with Orca's one setting for tables changed.
+if [ -z "${TARNHOLLOW_E2E_SESSION_BUS:-}" ]; then
+    # A session bus of its own, ended with the test.
+    export TARNHOLLOW_E2E_SESSION_BUS=1
+    exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v "^dbus-daemon\[" >&2)
+fi
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/orca_lib.sh"
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+readers_available || { echo "SKIP: Orca or speech-dispatcher's espeak-ng module is missing"; exit 77; }
+# TARNHOLLOW_ORCA_LOGS=folder keeps Orca's logs and the program's there.
+keep_logs() {
+    [ -n "${TARNHOLLOW_ORCA_LOGS:-}" ] || return 0
+    mkdir -p "$TARNHOLLOW_ORCA_LOGS" && cp "$E2E_TMP"/*.log "$TARNHOLLOW_ORCA_LOGS"/ 2>/dev/null || true
+}
+trap 'keep_logs; stop_readers; e2e_cleanup' EXIT
+start_x
+start_readers
+start_orca "$E2E_TMP/orca-defaults.log"
+start_app "$binary"
+id=$(wait_window "[KH]-Tarnhollow")
+xdotool windowfocus --sync "$id"
+
+play() {
+    /usr/bin/python3 "$here/orca_play.py" "$@" || {
+        echo "--- program log:" >&2; cat "$E2E_TMP/app.log" >&2
+        fail "see above"
+    }
+}
+play whole-game "$E2E_TMP/orca-defaults.log"
+
+# Orca reads a whole row on Up and Down in its default settings; with "Speak
+# full row in GUI tables" off it reads the cell landed on alone.
+stop_orca
+start_orca "$E2E_TMP/orca-cells.log" readFullRowInGUITable=false
+play rows-off "$E2E_TMP/orca-cells.log"
+kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
+echo "orca end-to-end: passed"
