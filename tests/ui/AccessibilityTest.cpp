@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -325,6 +326,18 @@ TEST_F(AccessibilityTest, DialogIsADialogWithFieldsNamedByTheirLabels) {
     EXPECT_EQ(Name(Iface(form2.LabeledEdit3)), "Bombs (rows*lines>bombs):");
     EXPECT_EQ(Name(Iface(form2.Button1)), "OK");
     EXPECT_EQ(Name(Iface(form2.Button2)), "Cancel");
+}
+
+// Only the custom game dialog is made a dialog: the Stats and About windows
+// keep the role of a plain window, and a box of Qt's own keeps its role even
+// when it is modal to the main window.
+TEST_F(AccessibilityTest, OnlyTheCustomGameDialogIsMadeADialog) {
+    ui::TForm3 form3(&form1);
+    EXPECT_EQ(Iface(&form3)->role(), QAccessible::Client);
+    EXPECT_EQ(Iface(&form4)->role(), QAccessible::Client);
+    QMessageBox box(QMessageBox::Warning, "Title", "Text", QMessageBox::Ok, &form1);
+    box.setWindowModality(Qt::WindowModal);
+    EXPECT_EQ(Iface(&box)->role(), QAccessible::AlertMessage);
 }
 
 // A field reads its whole text, by value and through its text interface,
