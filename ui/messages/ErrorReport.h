@@ -12,9 +12,6 @@
 
 namespace ui {
 
-// The caption of every message box of the program.
-inline const char* const kProgramTitle = "[KH]-Tarnhollow";
-
 // The text the report shows: a full stop is added when the message's last
 // character comes after "." in code order.
 QString ErrorReportText(const QString& message);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/messages/ErrorReport.h"
+#include "ui/messages/ProgramTitle.h"
 #include "ui/widgets/WrappingLabel.h"
 
 namespace ui {

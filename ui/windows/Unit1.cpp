@@ -17,6 +17,7 @@
 #include "ui/messages/ErrorReport.h"
 #include "ui/messages/InputBox.h"
 #include "ui/messages/MessageBox.h"
+#include "ui/messages/ProgramTitle.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Panel.h"
 #include "ui/windows/SecondaryWindow.h"
