@@ -10,9 +10,9 @@
 #include "ui/accessibility/HeldButtonAccessible.h"
 #include "ui/accessibility/LineEditAccessible.h"
 #include "ui/accessibility/OptionItemAccessible.h"
+#include "ui/accessibility/ReadableBoard.h"
 #include "ui/accessibility/ShownChildrenAccessible.h"
 #include "ui/accessibility/TileGridAccessible.h"
-#include "ui/board/TileGridView.h"
 #include "ui/widgets/CreditLine.h"
 #include "ui/widgets/Panel.h"
 #include "ui/windows/Unit2.h"
@@ -23,7 +23,7 @@ namespace {
 // Qt asks once per object, naming each class from the most derived one up;
 // the first interface given is kept for the object's life.
 QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
-    if (auto* board = qobject_cast<TileGridView*>(object)) return new TileGridAccessible(board);
+    if (auto* board = dynamic_cast<ReadableBoard*>(object)) return new TileGridAccessible(*board);
     if (auto* panel = qobject_cast<Panel*>(object); panel != nullptr && panel->IsCounter()) {
         return new CounterAccessible(panel);
     }

@@ -1,23 +1,25 @@
 #include "ui/accessibility/CellChangeAnnouncer.h"
 
 #include <QAccessible>
+#include <QWidget>
 #include <algorithm>
 
+#include "platform/Grid.h"
+#include "ui/accessibility/ReadableBoard.h"
 #include "ui/accessibility/TileGridAccessible.h"
-#include "ui/board/TileGridView.h"
 
 namespace ui {
 
 std::vector<int> CellChangeAnnouncer::ReadableColumnList() const {
     std::vector<int> columns;
-    for (int pos = 0; pos < view_.ReadableColumns(); ++pos) {
-        columns.push_back(view_.Tiles().VisibleColumnAt(pos));
+    for (int pos = 0; pos < board_.ReadableColumns(); ++pos) {
+        columns.push_back(board_.Tiles().VisibleColumnAt(pos));
     }
     return columns;
 }
 
 void CellChangeAnnouncer::Snapshot(int rows, const std::vector<int>& columns) {
-    const platform::Grid& grid = view_.Tiles();
+    const platform::Grid& grid = board_.Tiles();
     const int width = static_cast<int>(columns.size());
     rows_ = rows;
     columns_ = columns;
@@ -28,19 +30,19 @@ void CellChangeAnnouncer::Snapshot(int rows, const std::vector<int>& columns) {
 }
 
 void CellChangeAnnouncer::Prepare() {
-    if (rows_ < 0) Snapshot(view_.ReadableRows(), ReadableColumnList());
+    if (rows_ < 0) Snapshot(board_.ReadableRows(), ReadableColumnList());
 }
 
 void CellChangeAnnouncer::SendCellName(int index) {
-    QAccessibleEvent name(&view_, QAccessible::NameChanged);
+    QAccessibleEvent name(&board_.BoardWidget(), QAccessible::NameChanged);
     name.setChild(index);
     QAccessible::updateAccessibility(&name);
 }
 
 CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
     Changes found;
-    const platform::Grid& grid = view_.Tiles();
-    const int rows = view_.ReadableRows();
+    const platform::Grid& grid = board_.Tiles();
+    const int rows = board_.ReadableRows();
     const std::vector<int> columns = ReadableColumnList();
     const int width = static_cast<int>(columns.size());
     if (rows_ < 0) {
@@ -51,14 +53,16 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
     }
     if (rows != rows_ || columns != columns_) {
         Snapshot(rows, columns);
-        QAccessibleTableModelChangeEvent reset(&view_, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessibleTableModelChangeEvent reset(&board_.BoardWidget(),
+                                               QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
         found.newTable = true;
         return found;
     }
 
-    auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(&view_));
-    const int selected = view_.CellIndex(grid.SelectedCol(), grid.SelectedRow());
+    auto* table = dynamic_cast<TileGridAccessible*>(
+        QAccessible::queryAccessibleInterface(&board_.BoardWidget()));
+    const int selected = board_.CellIndex(grid.SelectedCol(), grid.SelectedRow());
     std::vector<int> seen;  // changed cells a reader has asked for
     int firstRow = rows, lastRow = -1, firstPos = width, lastPos = -1;
     for (int row = 0; row < rows; ++row) {
@@ -77,7 +81,8 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
         }
     }
     if (found.cells > 1) {
-        QAccessibleTableModelChangeEvent area(&view_, QAccessibleTableModelChangeEvent::DataChanged);
+        QAccessibleTableModelChangeEvent area(&board_.BoardWidget(),
+                                              QAccessibleTableModelChangeEvent::DataChanged);
         area.setFirstRow(firstRow);
         area.setLastRow(lastRow);
         area.setFirstColumn(firstPos);

@@ -9,11 +9,11 @@
 
 namespace ui {
 
-class TileGridView;
+class ReadableBoard;
 
 class CellChangeAnnouncer {
 public:
-    explicit CellChangeAnnouncer(TileGridView& view) : view_(view) {}
+    explicit CellChangeAnnouncer(ReadableBoard& board) : board_(board) {}
 
     struct Changes {
         int cells = 0;                 // cells whose tile changed
@@ -36,11 +36,11 @@ private:
     void Snapshot(int rows, const std::vector<int>& columns);
     void SendCellName(int index);
 
-    TileGridView& view_;
+    ReadableBoard& board_;
     // The readable board as last announced; rows -1 when unknown.
     int rows_ = -1;
     std::vector<int> columns_;  // grid columns, by visible position
-    std::vector<int> tiles_;    // by the view's CellIndex
+    std::vector<int> tiles_;    // by the board's CellIndex
 };
 
 }  // namespace ui

@@ -1,26 +1,26 @@
 #include "ui/accessibility/TileGridAccessible.h"
 
+#include <QWidget>
 #include <QWindow>
 
+#include "platform/Grid.h"
 #include "ui/accessibility/AccessibleNames.h"
-#include "ui/board/TileGridView.h"
+#include "ui/accessibility/ReadableBoard.h"
 
 namespace ui {
 
 // --- the table ---------------------------------------------------------------
 
-TileGridAccessible::TileGridAccessible(TileGridView* view)
-    : QAccessibleWidget(view, QAccessible::Table) {}
+TileGridAccessible::TileGridAccessible(ReadableBoard& board)
+    : QAccessibleWidget(&board.BoardWidget(), QAccessible::Table), board_(board) {}
 
 TileGridAccessible::~TileGridAccessible() {
     ForgetCells();
     if (placeholder_ != 0) QAccessible::deleteAccessibleInterface(placeholder_);
 }
 
-TileGridView* TileGridAccessible::View() const { return static_cast<TileGridView*>(widget()); }
-
-int TileGridAccessible::rowCount() const { return View()->ReadableRows(); }
-int TileGridAccessible::columnCount() const { return View()->ReadableColumns(); }
+int TileGridAccessible::rowCount() const { return board_.ReadableRows(); }
+int TileGridAccessible::columnCount() const { return board_.ReadableColumns(); }
 int TileGridAccessible::childCount() const { return rowCount() * columnCount(); }
 
 namespace {
@@ -54,7 +54,7 @@ void TileGridAccessible::RetireCell(int index) const {
 void TileGridAccessible::ForgetCellsIfStale() const {
     std::vector<int> columns;
     for (int pos = 0; pos < columnCount(); ++pos) {
-        columns.push_back(View()->Tiles().VisibleColumnAt(pos));
+        columns.push_back(board_.Tiles().VisibleColumnAt(pos));
     }
     if (rowCount() == cellsRows_ && columns == cellsColumns_) return;
     ForgetCells();
@@ -64,7 +64,7 @@ void TileGridAccessible::ForgetCellsIfStale() const {
 
 QAccessibleInterface* TileGridAccessible::Placeholder() const {
     if (QAccessibleInterface* kept = QAccessible::accessibleInterface(placeholder_)) return kept;
-    auto* placeholder = new TileCellAccessible(View(), -1, -1);
+    auto* placeholder = new TileCellAccessible(board_, -1, -1);
     placeholder_ = QAccessible::registerAccessibleInterface(placeholder);
     return placeholder;
 }
@@ -76,7 +76,7 @@ QAccessibleInterface* TileGridAccessible::Cell(int index) const {
     if (const auto found = cells_.constFind(index); found != cells_.cend()) {
         return QAccessible::accessibleInterface(*found);
     }
-    auto* cell = new TileCellAccessible(View(), index / columns, index % columns);
+    auto* cell = new TileCellAccessible(board_, index / columns, index % columns);
     cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
@@ -99,7 +99,7 @@ void TileGridAccessible::Renew(int index, const QString& note) {
     DropNote();
     ForgetCellsIfStale();
     RetireCell(index);
-    auto* cell = new TileCellAccessible(View(), index / columns, index % columns, note);
+    auto* cell = new TileCellAccessible(board_, index / columns, index % columns, note);
     cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
     notedIndex_ = note.isEmpty() ? -1 : index;
 }
@@ -121,33 +121,33 @@ int TileGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TileGridAccessible::childAt(int x, int y) const {
-    const QPoint local = View()->mapFromGlobal(QPoint(x, y));
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
     for (int pos = 0; pos < columnCount(); ++pos) {
-        const int col = View()->Tiles().VisibleColumnAt(pos);
+        const int col = board_.Tiles().VisibleColumnAt(pos);
         for (int row = 0; row < rowCount(); ++row) {
-            if (View()->CellRect(col, row).contains(local)) return Cell(row * columnCount() + pos);
+            if (board_.CellRect(col, row).contains(local)) return Cell(row * columnCount() + pos);
         }
     }
     return nullptr;
 }
 
 QAccessibleInterface* TileGridAccessible::focusChild() const {
-    if (!View()->hasFocus()) return nullptr;
-    const platform::Grid& tiles = View()->Tiles();
-    return Cell(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+    if (!widget()->hasFocus()) return nullptr;
+    const platform::Grid& tiles = board_.Tiles();
+    return Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
 }
 
 int TileGridAccessible::selectedCellCount() const { return selectedCells().size(); }
 
 QList<QAccessibleInterface*> TileGridAccessible::selectedCells() const {
-    const platform::Grid& tiles = View()->Tiles();
-    QAccessibleInterface* cell = Cell(View()->CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+    const platform::Grid& tiles = board_.Tiles();
+    QAccessibleInterface* cell = Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
     if (cell == nullptr) return {};
     return {cell};
 }
 
 QString TileGridAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Description && View()->accessibleDescription().isEmpty()) {
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
         return BoardKeysHelp();
     }
     return QAccessibleWidget::text(t);
@@ -167,35 +167,35 @@ void TileGridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
 
 // --- a cell ------------------------------------------------------------------
 
-TileCellAccessible::TileCellAccessible(TileGridView* view, int row, int pos, const QString& note)
-    : view_(view), row_(row), pos_(pos), note_(note) {}
+TileCellAccessible::TileCellAccessible(ReadableBoard& board, int row, int pos, const QString& note)
+    : widget_(&board.BoardWidget()), board_(board), row_(row), pos_(pos), note_(note) {}
 
 bool TileCellAccessible::isValid() const {
-    return view_ != nullptr && row_ >= 0 && pos_ >= 0 && row_ < view_->ReadableRows() &&
-           pos_ < view_->ReadableColumns();
+    return widget_ != nullptr && row_ >= 0 && pos_ >= 0 && row_ < board_.ReadableRows() &&
+           pos_ < board_.ReadableColumns();
 }
 
-int TileCellAccessible::Column() const { return view_->Tiles().VisibleColumnAt(pos_); }
+int TileCellAccessible::Column() const { return board_.Tiles().VisibleColumnAt(pos_); }
 
 bool TileCellAccessible::IsCurrent() const {
-    const platform::Grid& tiles = view_->Tiles();
+    const platform::Grid& tiles = board_.Tiles();
     return tiles.SelectedCol() == Column() && tiles.SelectedRow() == row_;
 }
 
 QWindow* TileCellAccessible::window() const {
-    return view_ != nullptr ? view_->window()->windowHandle() : nullptr;
+    return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* TileCellAccessible::parent() const { return table(); }
 
 QAccessibleInterface* TileCellAccessible::table() const {
-    return view_ != nullptr ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+    return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
 }
 
 QString TileCellAccessible::text(QAccessible::Text t) const {
     if (!isValid()) return {};
     switch (t) {
-        case QAccessible::Name: return TileName(view_->Tiles().CellValue(Column(), row_));
+        case QAccessible::Name: return TileName(board_.Tiles().CellValue(Column(), row_));
         case QAccessible::Description: return note_;
         default: return {};
     }
@@ -203,8 +203,8 @@ QString TileCellAccessible::text(QAccessible::Text t) const {
 
 QRect TileCellAccessible::rect() const {
     if (!isValid() || retired_) return {};
-    const QRect cell = view_->CellRect(Column(), row_);
-    return QRect(view_->mapToGlobal(cell.topLeft()), cell.size());
+    const QRect cell = board_.CellRect(Column(), row_);
+    return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
 }
 
 bool TileCellAccessible::isSelected() const { return isValid() && IsCurrent(); }
@@ -219,10 +219,10 @@ QAccessible::State TileCellAccessible::state() const {
     s.selectable = true;
     if (IsCurrent()) {
         s.selected = true;
-        s.focused = view_->hasFocus();
+        s.focused = widget_->hasFocus();
     }
-    s.disabled = !view_->isEnabled();
-    s.invisible = !view_->isVisible();
+    s.disabled = !widget_->isEnabled();
+    s.invisible = !widget_->isVisible();
     return s;
 }
 

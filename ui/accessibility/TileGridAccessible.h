@@ -1,8 +1,8 @@
 #pragma once
 // The board for assistive technology: a table whose rows and columns are
 // the board's rows and visible columns and whose cells are named by what
-// they show. The selected cell is the focused one. The view announces the
-// changes (TileGridView); this answers the questions.
+// they show. The selected cell is the focused one. The board's widget
+// announces the changes (CellChangeAnnouncer); this answers the questions.
 //
 // Every question has an answer that cannot harm the asker: a cell asked for
 // outside the board (or while the pause cover hides every cell) is a
@@ -17,11 +17,11 @@
 
 namespace ui {
 
-class TileGridView;
+class ReadableBoard;
 
 class TileGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TileGridAccessible(TileGridView* view);
+    explicit TileGridAccessible(ReadableBoard& board);
     ~TileGridAccessible() override;
 
     // QAccessibleInterface
@@ -57,8 +57,6 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    TileGridView* View() const;
-
     // The readable cell at `index` (row by row), or null outside the board.
     QAccessibleInterface* Cell(int index) const;
     // Gives the cell at `index` a fresh identity that carries `note` as its
@@ -79,6 +77,7 @@ private:
     // Takes the cell at `index` out of the table; see retired_.
     void RetireCell(int index) const;
 
+    ReadableBoard& board_;
     // Cell interfaces are kept so that each cell keeps its identity for as
     // long as its board does; QAccessible owns them.
     mutable QHash<int, QAccessible::Id> cells_;
@@ -96,7 +95,7 @@ class TileCellAccessible : public QAccessibleInterface, public QAccessibleTableC
 public:
     // The cell at visible position `pos` of row `row`; a negative row or
     // position makes the placeholder, which is no cell of any board.
-    TileCellAccessible(TileGridView* view, int row, int pos, const QString& note = {});
+    TileCellAccessible(ReadableBoard& board, int row, int pos, const QString& note = {});
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -134,7 +133,9 @@ private:
     int Column() const;  // the grid's column index
     bool IsCurrent() const;
 
-    QPointer<TileGridView> view_;
+    // The board is read only while its widget lives.
+    QPointer<QWidget> widget_;
+    ReadableBoard& board_;
     int row_;
     int pos_;  // visible position
     QString note_;

@@ -3,7 +3,8 @@
 // mouse presses, selection keys and press keys into the two reports the
 // board expects, the selected cell first, then the press. It also tells
 // assistive technology what changed and what each press did
-// (CellChangeAnnouncer); TileGridAccessible answers its questions.
+// (CellChangeAnnouncer); TileGridAccessible answers its questions. Both
+// read the board as a ReadableBoard.
 //
 // A grid that takes no presses (a game won or lost) stays readable: it
 // keeps the keyboard focus, and the selection keys still move over it so
@@ -16,10 +17,11 @@
 #include "game/GameState.h"
 #include "platform/Grid.h"
 #include "ui/accessibility/CellChangeAnnouncer.h"
+#include "ui/accessibility/ReadableBoard.h"
 
 namespace ui {
 
-class TileGridView : public QWidget, private platform::GridObserver {
+class TileGridView : public QWidget, public ReadableBoard, private platform::GridObserver {
     Q_OBJECT
 
 public:
@@ -36,19 +38,20 @@ public:
 
     // Where the cell (col, row) lies in widget coordinates; empty for a
     // hidden column.
-    QRect CellRect(int col, int row) const;
+    QRect CellRect(int col, int row) const override;
 
-    const platform::Grid& Tiles() const { return grid_; }
+    const platform::Grid& Tiles() const override { return grid_; }
 
     // The board as assistive technology reads it: its rows and visible
     // columns, or none at all while the pause cover hides it.
     void SetCovered(bool covered);
     bool Covered() const { return covered_; }
-    int ReadableRows() const;
-    int ReadableColumns() const;
+    int ReadableRows() const override;
+    int ReadableColumns() const override;
     // The readable cell at visible position `pos`, row by row from 0; -1
     // for a cell that cannot be read now.
-    int CellIndex(int col, int row) const;
+    int CellIndex(int col, int row) const override;
+    QWidget& BoardWidget() override { return *this; }
 
     // What the counters and the game show, for what the board says after a
     // press or on its status key. A game that has just been won or lost is
