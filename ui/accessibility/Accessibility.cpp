@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,7 +16,6 @@
 #include "ui/accessibility/TileGridAccessible.h"
 #include "ui/widgets/CreditLine.h"
 #include "ui/widgets/Panel.h"
-#include "ui/windows/Unit2.h"
 
 namespace ui {
 namespace {
@@ -32,9 +32,13 @@ QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
     }
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
     if (IsHeldButton(object)) return new HeldButtonAccessible(static_cast<QPushButton*>(object));
-    // The custom game dialog is a dialog to its readers too.
-    if (auto* dialog = qobject_cast<TForm2*>(object)) {
-        return new QAccessibleWidget(dialog, QAccessible::Dialog);
+    // A window of ours modal to another window, as the custom game dialog
+    // is, is a dialog to its readers too; Qt's own dialogs keep what Qt
+    // gives them.
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window != nullptr && window->isWindow() && window->windowModality() == Qt::WindowModal &&
+        qobject_cast<QDialog*>(window) == nullptr) {
+        return new QAccessibleWidget(window, QAccessible::Dialog);
     }
     if (auto* action = qobject_cast<QAction*>(object); action != nullptr && HasOptionHint(action)) {
         return new OptionItemAccessible(action);

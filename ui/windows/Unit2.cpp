@@ -41,11 +41,12 @@ QPushButton* MakeButton(const QString& caption, const QRect& geometry, QWidget* 
 TForm2::TForm2(TForm1* form1)
     // A fixed border and a title, with no title-bar buttons at all.
     : SecondaryWindow(form1, FrameKind::Bare, {kClientWidth, kClientHeight}), form1_(form1) {
-    setWindowTitle("Unranked");
     // Modal for the main window only, which is disabled meanwhile: window
     // managers keep the dialog above it and give it the focus back when the
-    // main window is clicked.
+    // main window is clicked. Set first, as it also makes the dialog a
+    // dialog to screen readers, who may ask as soon as the title is set.
     setWindowModality(Qt::WindowModal);
+    setWindowTitle("Unranked");
     // Where the window system lets the disabled main window take the focus
     // all the same (Qt itself asks for it on a click, and some window
     // managers grant that), the dialog takes it back.
