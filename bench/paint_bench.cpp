@@ -11,7 +11,7 @@
 #include "game/CellCodes.h"
 #include "game/Game.h"
 #include "game/GameWindow.h"
-#include "ui/TileGridView.h"
+#include "ui/board/TileGridView.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "game/CellCodes.h"
 #include "game/Neighbours.h"
 #include "platform/TRegistry.h"
-#include "ui/ErrorReport.h"
-#include "ui/TileGridView.h"
-#include "ui/Unit1.h"
+#include "ui/board/TileGridView.h"
+#include "ui/messages/ErrorReport.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <QTimer>
 #include "tests/ui/PrivateStore.h"
 #include "tests/ui/TestSeedClock.h"
-#include "ui/Panel.h"
-#include "ui/TileGridView.h"
-#include "ui/Unit1.h"
+#include "ui/board/TileGridView.h"
+#include "ui/widgets/Panel.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "ui/Accessibility.h"
+#include "ui/accessibility/Accessibility.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -13,9 +13,9 @@
 #include "platform/TRegistry.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit4.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit4.h"
 
 namespace testing_ui {
 

@@ -31,8 +31,8 @@
 #include <string>
 
 #include "platform/TRegistry.h"
-#include "ui/ErrorReport.h"
-#include "ui/Unit1.h"
+#include "ui/messages/ErrorReport.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

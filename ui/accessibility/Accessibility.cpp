@@ -1,0 +1,64 @@
+#include "ui/accessibility/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/accessibility/CounterAccessible.h"
+#include "ui/accessibility/HeldButtonAccessible.h"
+#include "ui/accessibility/LineEditAccessible.h"
+#include "ui/accessibility/OptionItemAccessible.h"
+#include "ui/accessibility/ReadableBoard.h"
+#include "ui/accessibility/ShownChildrenAccessible.h"
+#include "ui/accessibility/TileGridAccessible.h"
+#include "ui/widgets/CreditLine.h"
+#include "ui/widgets/Panel.h"
+
+namespace ui {
+namespace {
+
+// Qt asks once per object, naming each class from the most derived one up;
+// the first interface given is kept for the object's life.
+QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
+    if (auto* board = dynamic_cast<ReadableBoard*>(object)) return new TileGridAccessible(*board);
+    if (auto* panel = qobject_cast<Panel*>(object); panel != nullptr && panel->IsCounter()) {
+        return new CounterAccessible(panel);
+    }
+    if (auto* line = qobject_cast<CreditLine*>(object)) {
+        return new QAccessibleWidget(line, QAccessible::StaticText);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
+    if (IsHeldButton(object)) return new HeldButtonAccessible(static_cast<QPushButton*>(object));
+    // A window of ours modal to another window, as the custom game dialog
+    // is, is a dialog to its readers too; Qt's own dialogs keep what Qt
+    // gives them.
+    if (auto* window = qobject_cast<QWidget*>(object);
+        window != nullptr && window->isWindow() && window->windowModality() == Qt::WindowModal &&
+        qobject_cast<QDialog*>(window) == nullptr) {
+        return new QAccessibleWidget(window, QAccessible::Dialog);
+    }
+    if (auto* action = qobject_cast<QAction*>(object); action != nullptr && HasOptionHint(action)) {
+        return new OptionItemAccessible(action);
+    }
+    // A plain widget holding others, such as the main window's client area.
+    if (object != nullptr && object->metaObject() == &QWidget::staticMetaObject &&
+        !static_cast<QWidget*>(object)->isWindow()) {
+        return new ShownChildrenAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(ProgramInterfaces);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace ui

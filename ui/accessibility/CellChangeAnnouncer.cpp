@@ -1,0 +1,97 @@
+#include "ui/accessibility/CellChangeAnnouncer.h"
+
+#include <QAccessible>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Grid.h"
+#include "ui/accessibility/ReadableBoard.h"
+#include "ui/accessibility/TileGridAccessible.h"
+
+namespace ui {
+
+std::vector<int> CellChangeAnnouncer::ReadableColumnList() const {
+    std::vector<int> columns;
+    for (int pos = 0; pos < board_.ReadableColumns(); ++pos) {
+        columns.push_back(board_.Tiles().VisibleColumnAt(pos));
+    }
+    return columns;
+}
+
+void CellChangeAnnouncer::Snapshot(int rows, const std::vector<int>& columns) {
+    const platform::Grid& grid = board_.Tiles();
+    const int width = static_cast<int>(columns.size());
+    rows_ = rows;
+    columns_ = columns;
+    tiles_.assign(static_cast<std::size_t>(rows) * width, 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int pos = 0; pos < width; ++pos) tiles_[row * width + pos] = grid.CellValue(columns[pos], row);
+    }
+}
+
+void CellChangeAnnouncer::Prepare() {
+    if (rows_ < 0) Snapshot(board_.ReadableRows(), ReadableColumnList());
+}
+
+void CellChangeAnnouncer::SendCellName(int index) {
+    QAccessibleEvent name(&board_.BoardWidget(), QAccessible::NameChanged);
+    name.setChild(index);
+    QAccessible::updateAccessibility(&name);
+}
+
+CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
+    Changes found;
+    const platform::Grid& grid = board_.Tiles();
+    const int rows = board_.ReadableRows();
+    const std::vector<int> columns = ReadableColumnList();
+    const int width = static_cast<int>(columns.size());
+    if (rows_ < 0) {
+        // The first look: whatever a reader holds was read from this very
+        // board, so nothing of it is thrown away.
+        Snapshot(rows, columns);
+        return found;
+    }
+    if (rows != rows_ || columns != columns_) {
+        Snapshot(rows, columns);
+        QAccessibleTableModelChangeEvent reset(&board_.BoardWidget(),
+                                               QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+        found.newTable = true;
+        return found;
+    }
+
+    auto* table = dynamic_cast<TileGridAccessible*>(
+        QAccessible::queryAccessibleInterface(&board_.BoardWidget()));
+    const int selected = board_.CellIndex(grid.SelectedCol(), grid.SelectedRow());
+    std::vector<int> seen;  // changed cells a reader has asked for
+    int firstRow = rows, lastRow = -1, firstPos = width, lastPos = -1;
+    for (int row = 0; row < rows; ++row) {
+        for (int pos = 0; pos < width; ++pos) {
+            const int index = row * width + pos;
+            const int tile = grid.CellValue(columns[pos], row);
+            if (tile == tiles_[index]) continue;
+            tiles_[index] = tile;
+            ++found.cells;
+            found.selectedChanged = found.selectedChanged || index == selected;
+            if (table != nullptr && table->HandedOut(index)) seen.push_back(index);
+            firstRow = std::min(firstRow, row);
+            lastRow = std::max(lastRow, row);
+            firstPos = std::min(firstPos, pos);
+            lastPos = std::max(lastPos, pos);
+        }
+    }
+    if (found.cells > 1) {
+        QAccessibleTableModelChangeEvent area(&board_.BoardWidget(),
+                                              QAccessibleTableModelChangeEvent::DataChanged);
+        area.setFirstRow(firstRow);
+        area.setLastRow(lastRow);
+        area.setFirstColumn(firstPos);
+        area.setLastColumn(lastPos);
+        QAccessible::updateAccessibility(&area);
+    }
+    // A reader keeps the names it has read until it is told they changed.
+    for (int index : seen) SendCellName(index);
+    return found;
+}
+
+}  // namespace ui

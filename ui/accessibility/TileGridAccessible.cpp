@@ -1,0 +1,234 @@
+#include "ui/accessibility/TileGridAccessible.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/Grid.h"
+#include "ui/accessibility/AccessibleNames.h"
+#include "ui/accessibility/ReadableBoard.h"
+
+namespace ui {
+
+// --- the table ---------------------------------------------------------------
+
+TileGridAccessible::TileGridAccessible(ReadableBoard& board)
+    : QAccessibleWidget(&board.BoardWidget(), QAccessible::Table), board_(board) {}
+
+TileGridAccessible::~TileGridAccessible() {
+    ForgetCells();
+    if (placeholder_ != 0) QAccessible::deleteAccessibleInterface(placeholder_);
+}
+
+int TileGridAccessible::rowCount() const { return board_.ReadableRows(); }
+int TileGridAccessible::columnCount() const { return board_.ReadableColumns(); }
+int TileGridAccessible::childCount() const { return rowCount() * columnCount(); }
+
+namespace {
+
+// Enough for the cells renewed by a burst of keys while a reader catches up.
+constexpr std::size_t kRetiredKept = 16;
+
+}  // namespace
+
+void TileGridAccessible::ForgetCells() const {
+    for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+    cells_.clear();
+    for (QAccessible::Id id : retired_) QAccessible::deleteAccessibleInterface(id);
+    retired_.clear();
+}
+
+void TileGridAccessible::RetireCell(int index) const {
+    const auto found = cells_.constFind(index);
+    if (found == cells_.cend()) return;
+    if (auto* cell = dynamic_cast<TileCellAccessible*>(QAccessible::accessibleInterface(*found))) {
+        cell->Retire();
+    }
+    retired_.push_back(*found);
+    cells_.erase(found);
+    while (retired_.size() > kRetiredKept) {
+        QAccessible::deleteAccessibleInterface(retired_.front());
+        retired_.pop_front();
+    }
+}
+
+void TileGridAccessible::ForgetCellsIfStale() const {
+    std::vector<int> columns;
+    for (int pos = 0; pos < columnCount(); ++pos) {
+        columns.push_back(board_.Tiles().VisibleColumnAt(pos));
+    }
+    if (rowCount() == cellsRows_ && columns == cellsColumns_) return;
+    ForgetCells();
+    cellsRows_ = rowCount();
+    cellsColumns_ = columns;
+}
+
+QAccessibleInterface* TileGridAccessible::Placeholder() const {
+    if (QAccessibleInterface* kept = QAccessible::accessibleInterface(placeholder_)) return kept;
+    auto* placeholder = new TileCellAccessible(board_, -1, -1);
+    placeholder_ = QAccessible::registerAccessibleInterface(placeholder);
+    return placeholder;
+}
+
+QAccessibleInterface* TileGridAccessible::Cell(int index) const {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
+    ForgetCellsIfStale();
+    if (const auto found = cells_.constFind(index); found != cells_.cend()) {
+        return QAccessible::accessibleInterface(*found);
+    }
+    auto* cell = new TileCellAccessible(board_, index / columns, index % columns);
+    cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+bool TileGridAccessible::HandedOut(int index) const { return cells_.contains(index); }
+
+QAccessibleInterface* TileGridAccessible::cellAt(int row, int column) const {
+    ForgetCellsIfStale();
+    // Qt's bridge passes on whatever the asker sent and uses the answer
+    // without looking: out of range, the answer must still be a cell.
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+        return Placeholder();
+    }
+    return Cell(row * columnCount() + column);
+}
+
+void TileGridAccessible::Renew(int index, const QString& note) {
+    const int columns = columnCount();
+    if (index < 0 || columns == 0 || index >= childCount()) return;
+    DropNote();
+    ForgetCellsIfStale();
+    RetireCell(index);
+    auto* cell = new TileCellAccessible(board_, index / columns, index % columns, note);
+    cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+    notedIndex_ = note.isEmpty() ? -1 : index;
+}
+
+void TileGridAccessible::DropNote() {
+    if (notedIndex_ < 0) return;
+    RetireCell(notedIndex_);
+    notedIndex_ = -1;
+}
+
+QAccessibleInterface* TileGridAccessible::child(int index) const { return Cell(index); }
+
+int TileGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child == nullptr || !child->isValid()) return -1;
+    QAccessibleTableCellInterface* cell =
+        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (cell == nullptr || cell->table() != this) return -1;
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* TileGridAccessible::childAt(int x, int y) const {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    for (int pos = 0; pos < columnCount(); ++pos) {
+        const int col = board_.Tiles().VisibleColumnAt(pos);
+        for (int row = 0; row < rowCount(); ++row) {
+            if (board_.CellRect(col, row).contains(local)) return Cell(row * columnCount() + pos);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* TileGridAccessible::focusChild() const {
+    if (!widget()->hasFocus()) return nullptr;
+    const platform::Grid& tiles = board_.Tiles();
+    return Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+}
+
+int TileGridAccessible::selectedCellCount() const { return selectedCells().size(); }
+
+QList<QAccessibleInterface*> TileGridAccessible::selectedCells() const {
+    const platform::Grid& tiles = board_.Tiles();
+    QAccessibleInterface* cell = Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
+    if (cell == nullptr) return {};
+    return {cell};
+}
+
+QString TileGridAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+        return BoardKeysHelp();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+void* TileGridAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void TileGridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
+        ForgetCells();
+        notedIndex_ = -1;
+    }
+}
+
+// --- a cell ------------------------------------------------------------------
+
+TileCellAccessible::TileCellAccessible(ReadableBoard& board, int row, int pos, const QString& note)
+    : widget_(&board.BoardWidget()), board_(board), row_(row), pos_(pos), note_(note) {}
+
+bool TileCellAccessible::isValid() const {
+    return widget_ != nullptr && row_ >= 0 && pos_ >= 0 && row_ < board_.ReadableRows() &&
+           pos_ < board_.ReadableColumns();
+}
+
+int TileCellAccessible::Column() const { return board_.Tiles().VisibleColumnAt(pos_); }
+
+bool TileCellAccessible::IsCurrent() const {
+    const platform::Grid& tiles = board_.Tiles();
+    return tiles.SelectedCol() == Column() && tiles.SelectedRow() == row_;
+}
+
+QWindow* TileCellAccessible::window() const {
+    return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* TileCellAccessible::parent() const { return table(); }
+
+QAccessibleInterface* TileCellAccessible::table() const {
+    return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+}
+
+QString TileCellAccessible::text(QAccessible::Text t) const {
+    if (!isValid()) return {};
+    switch (t) {
+        case QAccessible::Name: return TileName(board_.Tiles().CellValue(Column(), row_));
+        case QAccessible::Description: return note_;
+        default: return {};
+    }
+}
+
+QRect TileCellAccessible::rect() const {
+    if (!isValid() || retired_) return {};
+    const QRect cell = board_.CellRect(Column(), row_);
+    return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+bool TileCellAccessible::isSelected() const { return isValid() && IsCurrent(); }
+
+QAccessible::State TileCellAccessible::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.focusable = true;
+    s.selectable = true;
+    if (IsCurrent()) {
+        s.selected = true;
+        s.focused = widget_->hasFocus();
+    }
+    s.disabled = !widget_->isEnabled();
+    s.invisible = !widget_->isVisible();
+    return s;
+}
+
+void* TileCellAccessible::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,312 @@
+#include "ui/desktop/WindowFrame.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ui {
+namespace {
+
+// Motif hint bits, as window managers read them from _MOTIF_WM_HINTS.
+constexpr unsigned kMotifFunctions = 1u << 0;
+constexpr unsigned kMotifDecorations = 1u << 1;
+constexpr unsigned kFunctionMove = 1u << 2;
+constexpr unsigned kFunctionMinimise = 1u << 3;
+constexpr unsigned kFunctionClose = 1u << 5;
+constexpr unsigned kDecorBorder = 1u << 1;
+constexpr unsigned kDecorTitle = 1u << 3;
+constexpr unsigned kDecorMenu = 1u << 4;
+constexpr unsigned kDecorMinimise = 1u << 5;
+
+// How long a window manager may take to tell a frame's size. Openbox answers
+// in a millisecond; one that never answers costs this once per window.
+constexpr auto kFrameExtentsWait = std::chrono::milliseconds(300);
+// How long a window kept transparent waits for its frame before it is shown
+// wherever it is: a busy window manager may take seconds to map it.
+constexpr int kFramedWaitMs = 5000;
+
+xcb_connection_t* X11Connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+    return ReplyPtr<Reply>(reply, &std::free);
+}
+
+// The atoms this file uses, interned once: all requests go out before the
+// first reply is awaited, so it costs one round trip to the X server.
+struct Atoms {
+    xcb_atom_t motifHints;
+    xcb_atom_t frameExtents;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t supportingWmCheck;
+    xcb_atom_t supported;
+    xcb_atom_t opacity;
+    xcb_atom_t wmName;
+    xcb_atom_t utf8String;
+    xcb_atom_t windowType;
+    xcb_atom_t typeUtility;
+    xcb_atom_t typeDialog;
+};
+
+const Atoms& AtomsOf(xcb_connection_t* c) {
+    static const Atoms atoms = [c] {
+        const char* const names[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                                     "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                                     "_NET_SUPPORTED", "_NET_WM_WINDOW_OPACITY", "_NET_WM_NAME",
+                                     "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
+                                     "_NET_WM_WINDOW_TYPE_DIALOG"};
+        constexpr std::size_t kCount = std::size(names);
+        xcb_intern_atom_cookie_t cookies[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+        }
+        xcb_atom_t found[kCount];
+        for (std::size_t i = 0; i < kCount; ++i) {
+            const auto reply = Owned(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        }
+        return Atoms{found[0], found[1], found[2], found[3], found[4], found[5],
+                      found[6], found[7], found[8], found[9], found[10]};
+    }();
+    return atoms;
+}
+
+// The 32-bit items of a property, empty when it is missing.
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                               xcb_atom_t type) {
+    const auto reply = Owned(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+    if (!reply || reply->format != 32) return {};
+    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
+    const auto reply = Owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+xcb_window_t NativeWindow(QWidget& window) { return static_cast<xcb_window_t>(window.winId()); }
+
+// The name the running window manager gives itself; empty without one.
+std::string WindowManagerName(xcb_connection_t* c, xcb_window_t root) {
+    const Atoms& atoms = AtomsOf(c);
+    const std::vector<uint32_t> check = Property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW);
+    if (check.empty()) return {};
+    const auto reply = Owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, check[0], atoms.wmName, atoms.utf8String, 0, 64), nullptr));
+    if (!reply || reply->format != 8) return {};
+    const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+    return {text, text + xcb_get_property_value_length(reply.get())};
+}
+
+// The frame the window manager has put around `window`, once it has.
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window) {
+    const std::vector<uint32_t> e = Property(c, window, AtomsOf(c).frameExtents, XCB_ATOM_CARDINAL);
+    if (e.size() != 4) return std::nullopt;
+    return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]),
+                    static_cast<int>(e[3]));
+}
+
+// Watches one window from its mapping until its frame is known, then
+// places it and lets it be seen.
+class FramedWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FramedWatch(QWidget& window, std::function<void(const QMargins&)> place)
+        : QObject(&window), window_(&window), native_(NativeWindow(window)), place_(std::move(place)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QTimer::singleShot(kFramedWaitMs, this, [this] { Finish(); });
+    }
+    ~FramedWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || done_) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        xcb_connection_t* c = X11Connection();
+        if (c == nullptr || notify->window != native_ || notify->atom != AtomsOf(c).frameExtents) return false;
+        // Read and acted on outside the event's delivery.
+        QTimer::singleShot(0, this, [this] { Placed(); });
+        return false;
+    }
+
+private:
+    void Placed() {
+        xcb_connection_t* c = X11Connection();
+        if (done_ || window_ == nullptr || c == nullptr) return;
+        const std::optional<QMargins> frame = FrameExtents(c, native_);
+        if (!frame) return;
+        place_(*frame);
+        Finish();
+    }
+    void Finish() {
+        if (done_) return;
+        done_ = true;
+        if (xcb_connection_t* c = X11Connection()) {
+            xcb_delete_property(c, native_, AtomsOf(c).opacity);
+            xcb_flush(c);
+        }
+        deleteLater();
+    }
+
+    QPointer<QWidget> window_;
+    xcb_window_t native_;
+    std::function<void(const QMargins&)> place_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+MotifHints MotifHintsFor(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::Main:
+            return {kMotifFunctions | kMotifDecorations, kFunctionMove | kFunctionMinimise | kFunctionClose,
+                    kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimise};
+        case FrameKind::CloseOnly:
+            return {kMotifFunctions | kMotifDecorations, kFunctionMove | kFunctionClose,
+                    kDecorBorder | kDecorTitle | kDecorMenu};
+        case FrameKind::Bare:
+            return {kMotifFunctions | kMotifDecorations, kFunctionMove, kDecorBorder | kDecorTitle};
+    }
+    return {};
+}
+
+void SetFrameFlags(QWidget& window, FrameKind kind) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (kind) {
+        case FrameKind::Main:
+            flags |= Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                     Qt::WindowCloseButtonHint;
+            break;
+        case FrameKind::CloseOnly:
+            flags |= Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            break;
+        case FrameKind::Bare:
+            flags |= Qt::Dialog;
+            break;
+    }
+    window.setWindowFlags(flags);
+}
+
+void WriteFrameHints(QWidget& window, FrameKind kind) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr) return;
+    // Qt's own Motif hints still offer resizing and maximising a window whose
+    // size is fixed; these say exactly what the frame may offer.
+    const MotifHints hints = MotifHintsFor(kind);
+    const uint32_t value[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
+    const Atoms& atoms = AtomsOf(c);
+    const xcb_window_t native = NativeWindow(window);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, atoms.motifHints, atoms.motifHints, 32, 5, value);
+    // KWin ignores the Motif minimise function and offers a minimise button
+    // on every dialog whose main window is shown; on a dialog as narrow as
+    // ours it leaves no room for the title. A utility window has none, and
+    // KWin gives it the focus and keeps it modal all the same. Other window
+    // managers keep the dialog type, which some need to treat it as modal.
+    if (kind == FrameKind::Bare && WindowManagerName(c, RootOf(c, native)) == "KWin") {
+        const xcb_atom_t types[] = {atoms.typeUtility, atoms.typeDialog};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, native, atoms.windowType, XCB_ATOM_ATOM, 32, 2, types);
+    }
+    xcb_flush(c);
+}
+
+void SetTransientFor(QWidget& window, QWidget& mainWindow) {
+    window.winId();
+    mainWindow.winId();
+    window.windowHandle()->setTransientParent(mainWindow.windowHandle());
+}
+
+std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr) return std::nullopt;
+    const Atoms& atoms = AtomsOf(c);
+    const xcb_window_t native = NativeWindow(window);
+    const xcb_window_t root = RootOf(c, native);
+    auto extents = [&] { return FrameExtents(c, native); };
+    if (const auto known = extents()) return known;
+
+    // No window manager: no frame.
+    if (Property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW).empty()) return QMargins();
+    const xcb_atom_t request = atoms.requestFrameExtents;
+    const std::vector<uint32_t> supported = Property(c, root, atoms.supported, XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), request) == supported.end()) return std::nullopt;
+
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = native;
+    event.type = request;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto answered = extents()) return answered;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+QMargins KnownFrameMargins(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins) {
+    window.winId();
+    // A move places the outer frame as far as Qt knows it; before the first
+    // showing on X11 it knows none. The window manager then keeps the client
+    // area where it was put and builds the frame around it.
+    const QPoint client = frameTopLeft + QPoint(margins.left(), margins.top());
+    window.move(client - (window.geometry().topLeft() - window.pos()));
+}
+
+void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr) return;
+    // Transparent until placed, where a compositor draws the desktop; the
+    // window manager reads this when it maps the window.
+    const uint32_t transparent = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, NativeWindow(window), AtomsOf(c).opacity,
+                        XCB_ATOM_CARDINAL, 32, 1, &transparent);
+    xcb_flush(c);
+    new FramedWatch(window, std::move(place));
+}
+
+void TakeFocusNow(QWidget& window) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr || !window.isVisible()) return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, NativeWindow(window), XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+bool WindowsHavePositions() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace ui

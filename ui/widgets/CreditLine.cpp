@@ -1,0 +1,22 @@
+#include "ui/widgets/CreditLine.h"
+
+#include <QPainter>
+
+namespace ui {
+
+CreditLine::CreditLine(const QString& role, const QString& name, const QRect& geometry,
+                       QWidget* parent)
+    : QWidget(parent), role_(role), name_(name) {
+    setGeometry(geometry);
+    // Read as the line reads, role first.
+    setAccessibleName(role + " " + name);
+}
+
+void CreditLine::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, role_);
+    painter.drawText(rect(), Qt::AlignRight | Qt::AlignVCenter, name_);
+}
+
+}  // namespace ui

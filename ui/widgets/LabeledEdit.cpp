@@ -1,0 +1,42 @@
+#include "ui/widgets/LabeledEdit.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+constexpr int kLabelGap = 3;
+constexpr int kLabelHeight = 13;
+
+// Letter spacing is narrowed in tenths of a pixel, at most this many:
+// tighter than that and the letters of a small face start to touch.
+constexpr int kMostTenthsTighter = 8;
+
+int CaptionWidth(const QLabel* label) {
+    return QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+
+}  // namespace
+
+LabeledEdit::LabeledEdit(const QString& caption, const QString& text, const QRect& editGeometry,
+                         QWidget* parent)
+    : QLineEdit(text, parent), label_(new QLabel(caption, parent)) {
+    setGeometry(editGeometry);
+    label_->setGeometry(editGeometry.left(), editGeometry.top() - kLabelGap - kLabelHeight,
+                        CaptionWidth(label_), kLabelHeight);
+    label_->setBuddy(this);
+}
+
+void LabeledEdit::KeepLabelWithin(int right) {
+    const int room = right - label_->x();
+    QFont font = label_->font();
+    for (int tenths = 1; CaptionWidth(label_) > room && tenths <= kMostTenthsTighter; ++tenths) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
+        label_->setFont(font);
+    }
+    label_->resize(std::min(CaptionWidth(label_), room), kLabelHeight);
+}
+
+}  // namespace ui
