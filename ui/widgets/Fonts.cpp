@@ -10,8 +10,11 @@ namespace {
 // cannot find makes it ask fontconfig for substitutes, which costs more
 // than everything else at start-up.
 QStringList Installed(const QStringList& families) {
+    // families() lists what is installed; hasFamily() would also ask
+    // fontconfig for aliases of each name, which costs as much again.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family)) return {family};
+        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
     }
     return families;
 }
