@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <mutex>
 #include <set>
 
@@ -216,7 +216,9 @@ void Tell(const StoreNotice& notice) {
     if (NoticeHandler()) {
         NoticeHandler()(notice);
     } else {
-        std::cerr << "tarnhollow: " << notice.text << '\n' << notice.detail << std::endl;
+        // Plain stdio: iostreams would cost every start their set-up.
+        std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
+        std::fflush(stderr);
     }
 }
 
