@@ -73,14 +73,15 @@ void BM_CloseWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_CloseWrite)->Unit(benchmark::kMicrosecond);
 
-// A run's first start: the check of the file comes before the read.
+// A run's first start: the check of the file, one file at rest as a run
+// leaves it, comes before the read.
 void BM_StartupReadWithCheck(benchmark::State& state) {
     TempStore store;
     StartedStore();
-    platform::FoldStoreLog(store.File());
     NoWindow window;
     for (auto _ : state) {
         state.PauseTiming();
+        platform::FoldStoreLog(store.File());
         platform::ForgetStoreChecks();
         state.ResumeTiming();
         records::ReadSettings(window);

@@ -8,9 +8,9 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <mutex>
 #include <set>
 
@@ -101,8 +101,9 @@ Finding Damaged(const std::filesystem::path& file, std::string cause) {
 
 // Opens the store and checks it, writing nothing into it; folds a log left
 // by a crash once the file has passed. For a damaged file the finding holds
-// what could still be read.
-Finding Examine(const std::filesystem::path& file) {
+// what could still be read. A sound file with no such log keeps its
+// connection open in `*keep`, when asked, for the opening that follows.
+Finding Examine(const std::filesystem::path& file, sqlite3** keep) {
     if (HeaderVersionsBad(file)) {
         Finding finding = Damaged(file, "the file's header is damaged");
         sqlite3* db = nullptr;
@@ -112,6 +113,9 @@ Finding Examine(const std::filesystem::path& file) {
         sqlite3_close_v2(db);
         return finding;
     }
+    // A log beside the file at rest was left by a crash (or by a copy of the
+    // program still running, which folds it itself when it ends).
+    const bool crashLog = Exists(file.string() + "-wal");
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
@@ -148,6 +152,10 @@ Finding Examine(const std::filesystem::path& file) {
         finding.salvage = ReadWhatCanBeRead(db);
     }
     if (finding.verdict == Verdict::Sound && db != nullptr && sqlite3_db_readonly(db, "main") == 0) {
+        if (keep != nullptr && !crashLog) {
+            *keep = db;
+            return finding;
+        }
         // The last connection to close folds the log into the file.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
@@ -208,7 +216,9 @@ void Tell(const StoreNotice& notice) {
     if (NoticeHandler()) {
         NoticeHandler()(notice);
     } else {
-        std::cerr << "tarnhollow: " << notice.text << '\n' << notice.detail << std::endl;
+        // Plain stdio: iostreams would cost every start their set-up.
+        std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
+        std::fflush(stderr);
     }
 }
 
@@ -228,7 +238,7 @@ void ForgetStoreChecks() {
     Checked().clear();
 }
 
-std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file) {
+std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file, sqlite3** sound) {
     const std::string name = file.lexically_normal().string();
     {
         std::lock_guard lock(ChecksMutex());
@@ -241,7 +251,7 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file) {
     };
     if (!Exists(file)) return passed();  // a new store: nothing to check
 
-    Finding finding = Examine(file);
+    Finding finding = Examine(file, sound);
     if (finding.verdict == Verdict::Sound) return passed();
     if (finding.verdict == Verdict::Unusable) return finding.trouble;
 

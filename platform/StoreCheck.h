@@ -11,6 +11,8 @@
 
 #include "platform/Error.h"
 
+struct sqlite3;
+
 namespace platform {
 
 // What the player is told once a damaged store has been set aside.
@@ -31,8 +33,12 @@ void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler);
 // files with it), and a fresh store is made at `file` holding every key and
 // value that could be read. A store that is only busy or cannot be written
 // is never moved.
-// Nothing when the store may be opened now; otherwise why not.
-std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file);
+// Nothing when the store may be opened now; otherwise why not. When `sound`
+// is given and the check opened a sound file with no log beside it, the
+// check's connection is handed over there rather than closed, so that the
+// opening that follows need not open the file again.
+std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file,
+                                           sqlite3** sound = nullptr);
 
 // Whether the check of `file` went through in this run (the file passed, or
 // a fresh one took its place).

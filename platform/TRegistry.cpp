@@ -23,15 +23,10 @@
 
 namespace platform {
 
-namespace {
+namespace detail {
 
-
-std::optional<std::filesystem::path>& StoreFileOverride() {
-    static std::optional<std::filesystem::path> file;
-    return file;
-}
-
-// A prepared statement that finalizes itself.
+// A prepared statement: its own, finalized when it ends, or one borrowed
+// from the object's prepared statements.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
@@ -41,7 +36,17 @@ public:
             stmt_ = nullptr;
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    // Borrows a statement prepared before, which is made ready for its next
+    // use when this ends.
+    Statement(sqlite3_stmt* borrowed, int rc) : stmt_(borrowed), rc_(rc), owned_(false) {}
+    ~Statement() {
+        if (owned_) {
+            sqlite3_finalize(stmt_);
+        } else if (stmt_ != nullptr) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -76,7 +81,21 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_OK;
+    bool owned_ = true;
 };
+
+}  // namespace detail
+
+using detail::Statement;
+
+namespace {
+
+
+std::optional<std::filesystem::path>& StoreFileOverride() {
+    static std::optional<std::filesystem::path> file;
+    return file;
+}
+
 
 bool IsBusy(int rc) {
     const int primary = rc & 0xff;
@@ -140,11 +159,12 @@ std::string KindCause(const std::string& name, const char* wanted) {
     return "the stored value '" + name + "' is not " + wanted;
 }
 
+constexpr const char* kFindKeySql = "SELECT path FROM reg_key WHERE path = ?1";
+
 // The stored letter case of a key path, or nothing when it does not exist.
 // Raises nothing: a failed read counts as "not there", with `*failedRc` set
 // to SQLite's code.
-std::optional<std::string> FindKey(sqlite3* db, const std::string& path, int* failedRc) {
-    Statement find(db, "SELECT path FROM reg_key WHERE path = ?1");
+std::optional<std::string> FindKey(Statement find, const std::string& path, int* failedRc) {
     if (!find.Ok()) {
         *failedRc = find.PrepareRc();
         return std::nullopt;
@@ -179,7 +199,23 @@ TRegistry::TRegistry() : TRegistry(StoreFile()) {}
 TRegistry::TRegistry(std::filesystem::path storeFile) : file_(std::move(storeFile)) {}
 
 TRegistry::~TRegistry() {
+    // A connection closes only once its statements are gone.
+    for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
     if (db_) sqlite3_close_v2(db_);
+}
+
+Statement TRegistry::Query(const char* sql) {
+    for (const auto& [known, statement] : prepared_) {
+        if (known == sql) return Statement(statement, SQLITE_OK);
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return Statement(nullptr, rc);
+    }
+    prepared_.emplace_back(sql, statement);
+    return Statement(statement, SQLITE_OK);
 }
 
 std::filesystem::path TRegistry::StoreFile() {
@@ -235,12 +271,15 @@ bool TRegistry::EnsureOpen() {
         return false;
     }
     // The first open of a run checks the file, and sets a damaged one aside.
-    if (auto trouble = CheckStoreOnce(file_)) {
+    sqlite3* db = nullptr;
+    if (auto trouble = CheckStoreOnce(file_, &db)) {
         trouble_ = std::move(trouble);
         return false;
     }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (db == nullptr) {
+        rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
     if (rc != SQLITE_OK) {
         trouble_ = DescribeSqliteFailure(file_, db ? sqlite3_extended_errcode(db) : rc,
                                          db ? sqlite3_system_errno(db) : 0);
@@ -314,7 +353,7 @@ std::optional<std::string> TRegistry::Resolve(const std::string& path, bool crea
 
     // Most opens find the key in place: one read, no write lock.
     int failedRc = SQLITE_OK;
-    if (auto found = FindKey(db_, wanted, &failedRc)) return found;
+    if (auto found = FindKey(Query(kFindKeySql), wanted, &failedRc)) return found;
     if (failedRc != SQLITE_OK) {
         Fail(failedRc);
         return std::nullopt;
@@ -331,12 +370,12 @@ std::optional<std::string> TRegistry::Resolve(const std::string& path, bool crea
     std::string stored = base;
     for (const auto& name : *names) {
         const std::string candidate = Join(stored, name);
-        if (auto found = FindKey(db_, candidate, &failedRc)) {
+        if (auto found = FindKey(Query(kFindKeySql), candidate, &failedRc)) {
             stored = *found;  // keep the case of the key as first created
             continue;
         }
         if (failedRc != SQLITE_OK) break;
-        Statement insert(db_, "INSERT INTO reg_key (path) VALUES (?1)");
+        Statement insert = Query("INSERT INTO reg_key (path) VALUES (?1)");
         if (!insert.Ok()) {
             failedRc = insert.PrepareRc();
             break;
@@ -374,7 +413,7 @@ void TRegistry::CreateKey(const std::string& path) {
 std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     // With no key open, or none ever opened, nothing can be found.
     if (!current_ || !db_) return std::nullopt;
-    Statement read(db_, "SELECT type, data FROM reg_value WHERE key = ?1 AND name = ?2");
+    Statement read = Query("SELECT type, data FROM reg_value WHERE key = ?1 AND name = ?2");
     if (!read.Ok()) {
         Fail(read.PrepareRc());
         throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
@@ -418,10 +457,9 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
 bool TRegistry::StoreValue(const std::string& key, const std::string& name, std::uint32_t type,
                            std::string_view data) {
     // The key column refers to reg_key, so a value cannot outlive its key.
-    Statement write(db_,
-                    "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
-                    "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, "
-                    "data = excluded.data");
+    Statement write = Query(
+        "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
     if (!write.Ok()) {
         Fail(write.PrepareRc());
         return false;

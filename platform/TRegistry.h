@@ -35,13 +35,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Error.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
+
+namespace detail {
+class Statement;
+}
 
 // The value kinds as the registry numbers them.
 inline constexpr std::uint32_t REG_SZ = 1;
@@ -156,6 +162,11 @@ private:
     };
 
     bool EnsureOpen();
+    // A statement of the open store, prepared once for this object: each
+    // handler asks the same few questions many times over, and preparing a
+    // statement costs more than running it. `sql` must outlive the object
+    // (a literal).
+    detail::Statement Query(const char* sql);
     // Notes why SQLite failed with `rc` (an extended result code).
     void Fail(int rc);
     // The trouble noted last, or `fallback` as the cause.
@@ -185,6 +196,7 @@ private:
     sqlite3* db_ = nullptr;
     bool openFailed_ = false;
     std::optional<std::string> current_;
+    std::vector<std::pair<const char*, sqlite3_stmt*>> prepared_;
     std::optional<StoreTrouble> trouble_;
     // While WriteTogether runs: the writes made so far in its transaction.
     std::optional<std::vector<DoneWrite>> together_;

@@ -54,7 +54,8 @@ ReplyPtr<Reply> Owned(Reply* reply) {
 }
 
 // The atoms this file uses, interned once: all requests go out before the
-// first reply is awaited, so it costs one round trip to the X server.
+// first reply is awaited, so it costs one round trip to the X server, or
+// none when they were asked for ahead (AskAboutFramesAhead).
 struct Atoms {
     xcb_atom_t motifHints;
     xcb_atom_t frameExtents;
@@ -69,18 +70,39 @@ struct Atoms {
     xcb_atom_t typeDialog;
 };
 
+constexpr const char* kAtomNames[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                                      "_NET_SUPPORTED", "_NET_WM_WINDOW_OPACITY", "_NET_WM_NAME",
+                                      "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
+                                      "_NET_WM_WINDOW_TYPE_DIALOG"};
+constexpr std::size_t kAtomCount = std::size(kAtomNames);
+
+// Interning requests sent ahead, whose replies AtomsOf collects.
+struct AtomRequests {
+    bool sent = false;
+    xcb_intern_atom_cookie_t cookies[kAtomCount];
+};
+
+AtomRequests& AtomsAsked() {
+    static AtomRequests requests;
+    return requests;
+}
+
+void AskForAtoms(xcb_connection_t* c) {
+    AtomRequests& asked = AtomsAsked();
+    if (asked.sent) return;
+    for (std::size_t i = 0; i < kAtomCount; ++i) {
+        asked.cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])),
+                                           kAtomNames[i]);
+    }
+    asked.sent = true;
+}
+
 const Atoms& AtomsOf(xcb_connection_t* c) {
     static const Atoms atoms = [c] {
-        const char* const names[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
-                                     "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
-                                     "_NET_SUPPORTED", "_NET_WM_WINDOW_OPACITY", "_NET_WM_NAME",
-                                     "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
-                                     "_NET_WM_WINDOW_TYPE_DIALOG"};
-        constexpr std::size_t kCount = std::size(names);
-        xcb_intern_atom_cookie_t cookies[kCount];
-        for (std::size_t i = 0; i < kCount; ++i) {
-            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
-        }
+        constexpr std::size_t kCount = kAtomCount;
+        AskForAtoms(c);
+        const xcb_intern_atom_cookie_t* cookies = AtomsAsked().cookies;
         xcb_atom_t found[kCount];
         for (std::size_t i = 0; i < kCount; ++i) {
             const auto reply = Owned(xcb_intern_atom_reply(c, cookies[i], nullptr));
@@ -238,30 +260,103 @@ void SetTransientFor(QWidget& window, QWidget& mainWindow) {
     window.windowHandle()->setTransientParent(mainWindow.windowHandle());
 }
 
+namespace {
+
+// Asks the window manager for the frame it will put around `native`; one
+// that does not know the request ignores it.
+void RequestFrameExtents(xcb_connection_t* c, xcb_window_t root, xcb_window_t native) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = native;
+    event.type = AtomsOf(c).requestFrameExtents;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+// What was asked ahead about one window's frame: the replies are collected
+// at its first showing.
+struct FrameQuestions {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    xcb_get_property_cookie_t wmCheck{};
+    xcb_get_property_cookie_t supported{};
+};
+
+std::optional<FrameQuestions>& FrameAsked() {
+    static std::optional<FrameQuestions> asked;
+    return asked;
+}
+
+std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    const auto reply = Owned(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 32) return {};
+    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+}  // namespace
+
+void AskAboutFramesAhead() {
+    if (xcb_connection_t* c = X11Connection()) {
+        AskForAtoms(c);
+        xcb_flush(c);
+    }
+}
+
+void AskAboutFrameAhead(QWidget& window, FrameKind kind) {
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr) return;
+    // The hints first: the window manager reckons the frame from them.
+    WriteFrameHints(window, kind);
+    const Atoms& atoms = AtomsOf(c);
+    FrameQuestions asked;
+    asked.window = NativeWindow(window);
+    asked.root = RootOf(c, asked.window);
+    asked.wmCheck = xcb_get_property(c, 0, asked.root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
+    asked.supported = xcb_get_property(c, 0, asked.root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
+    RequestFrameExtents(c, asked.root, asked.window);
+    FrameAsked() = asked;
+}
+
 std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return std::nullopt;
     const Atoms& atoms = AtomsOf(c);
     const xcb_window_t native = NativeWindow(window);
-    const xcb_window_t root = RootOf(c, native);
     auto extents = [&] { return FrameExtents(c, native); };
-    if (const auto known = extents()) return known;
+    std::vector<uint32_t> wmCheck;
+    std::vector<uint32_t> supported;
+    bool requested = false;
+    if (FrameAsked() && FrameAsked()->window == native) {
+        // Asked ahead: the answers have come while the window was set up.
+        wmCheck = Items(c, FrameAsked()->wmCheck);
+        supported = Items(c, FrameAsked()->supported);
+        requested = true;
+        FrameAsked().reset();
+    } else {
+        if (const auto known = extents()) return known;
+        const xcb_window_t root = RootOf(c, native);
+        const auto checkAsked =
+            xcb_get_property(c, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
+        const auto supportedAsked = xcb_get_property(c, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
+        wmCheck = Items(c, checkAsked);
+        supported = Items(c, supportedAsked);
+        if (!wmCheck.empty() &&
+            std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end()) {
+            RequestFrameExtents(c, root, native);
+            requested = true;
+        }
+    }
 
     // No window manager: no frame.
-    if (Property(c, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW).empty()) return QMargins();
-    const xcb_atom_t request = atoms.requestFrameExtents;
-    const std::vector<uint32_t> supported = Property(c, root, atoms.supported, XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end()) return std::nullopt;
-
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = native;
-    event.type = request;
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    if (wmCheck.empty()) return QMargins();
+    if (!requested ||
+        std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) == supported.end()) {
+        return std::nullopt;
+    }
     const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto answered = extents()) return answered;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/desktop/WindowIconPixels.h"
+
 namespace ui {
 namespace {
 
@@ -140,7 +142,14 @@ QImage MakeWindowIcon(int size, bool whiteBackground) {
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : kWindowIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(MakeWindowIcon(size, false)));
+        // The stored pixels are what the drawing gives (a test keeps them
+        // so); drawing is the fallback for a size not stored.
+        const std::uint32_t* pixels = WindowIconPixels(size);
+        const QImage image =
+            pixels != nullptr
+                ? QImage(reinterpret_cast<const uchar*>(pixels), size, size, QImage::Format_ARGB32)
+                : MakeWindowIcon(size, false);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -1,9 +1,23 @@
 #include "ui/widgets/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
 namespace {
+
+// The first of `families` that is installed, looked up once: a family Qt
+// cannot find makes it ask fontconfig for substitutes, which costs more
+// than everything else at start-up.
+QStringList Installed(const QStringList& families) {
+    // families() lists what is installed; hasFamily() would also ask
+    // fontconfig for aliases of each name, which costs as much again.
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+    }
+    return families;
+}
 
 QFont MakeFont(const QStringList& families, int pixelHeight, bool bold) {
     QFont font;
@@ -17,11 +31,13 @@ QFont MakeFont(const QStringList& families, int pixelHeight, bool bold) {
 }  // namespace
 
 QFont WindowFont(int pixelHeight, bool bold) {
-    return MakeFont({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, pixelHeight, bold);
+    static const QStringList families = Installed({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    return MakeFont(families, pixelHeight, bold);
 }
 
 QFont ArialFont(int pixelHeight, bool bold) {
-    return MakeFont({"Arial", "Liberation Sans", "DejaVu Sans"}, pixelHeight, bold);
+    static const QStringList families = Installed({"Arial", "Liberation Sans", "DejaVu Sans"});
+    return MakeFont(families, pixelHeight, bold);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/TRegistry.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/PlatformChoice.h"
+#include "ui/desktop/WindowFrame.h"
 #include "ui/desktop/WindowIcon.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/windows/Unit1.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     // Before the application exists: it loads the platform at once.
     ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
+    ui::AskAboutFramesAhead();
     ui::InstallAccessibility();
     ui::InstallStoreNotices();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(ui::WindowIcon());
 
     ui::TForm1 form1;
+    // The window manager works out the frame while the settings are read.
+    ui::AskAboutFrameAhead(form1, ui::FrameKind::Main);
     ui::RunHandler([&] { form1.FormCreate(); });
     form1.show();
 
