@@ -360,7 +360,8 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto answered = extents()) return answered;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Short naps: the answer is usually a fraction of a millisecond away.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return std::nullopt;
 }
