@@ -164,13 +164,13 @@ def next_moves(names, bombs):
             flags = sum(1 for p in around if names[p[0]][p[1]] == "flag")
             if unknown:
                 constraints.append((unknown, NUMBERS[names[r][c]] - flags))
-    safe, mines = set(), set()
+    safe, sure_bombs = set(), set()
     for unknown, need in constraints:
         if need == 0:
             safe |= unknown
         elif need == len(unknown):
-            mines |= unknown
-    if not safe and not mines:
+            sure_bombs |= unknown
+    if not safe and not sure_bombs:
         for a, need_a in constraints:
             for b, need_b in constraints:
                 if a < b:
@@ -178,14 +178,14 @@ def next_moves(names, bombs):
                     if need == 0:
                         safe |= rest
                     elif need == len(rest):
-                        mines |= rest
+                        sure_bombs |= rest
     all_covered = [(r, c) for r in range(rows) for c in range(cols) if covered(names[r][c])]
     flags = sum(row.count("flag") for row in names)
-    if not safe and not mines and all_covered and bombs - flags == len(all_covered):
-        mines = set(all_covered)
-    if safe or mines:
-        return sorted(("uncover", r, c) for r, c in safe - mines) + \
-            sorted(("flag", r, c) for r, c in mines)
+    if not safe and not sure_bombs and all_covered and bombs - flags == len(all_covered):
+        sure_bombs = set(all_covered)
+    if safe or sure_bombs:
+        return sorted(("uncover", r, c) for r, c in safe - sure_bombs) + \
+            sorted(("flag", r, c) for r, c in sure_bombs)
     # A guess: the lowest chance of a bomb that the numbers give, else the
     # share of the bombs still unplaced.
     if not all_covered:
