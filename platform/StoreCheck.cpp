@@ -212,8 +212,12 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
     return std::nullopt;
 }
 
+thread_local std::vector<StoreNotice>* heldNotices = nullptr;
+
 void Tell(const StoreNotice& notice) {
-    if (NoticeHandler()) {
+    if (heldNotices) {
+        heldNotices->push_back(notice);
+    } else if (NoticeHandler()) {
         NoticeHandler()(notice);
     } else {
         // Plain stdio: iostreams would cost every start their set-up.
@@ -223,6 +227,12 @@ void Tell(const StoreNotice& notice) {
 }
 
 }  // namespace
+
+void HoldStoreNotices(std::vector<StoreNotice>* held) { heldNotices = held; }
+
+void TellStoreNotices(const std::vector<StoreNotice>& notices) {
+    for (const auto& notice : notices) Tell(notice);
+}
 
 void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler) {
     NoticeHandler() = std::move(handler);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Error.h"
 
@@ -24,6 +25,12 @@ struct StoreNotice {
 // Where notices go; by default they are written to standard error. The
 // handler runs inside the store operation that found the damage.
 void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler);
+
+// While `held` is set on a thread, the notices found on it wait there
+// instead of being told; TellStoreNotices passes them on later, from the
+// thread that shows them. Nothing to stop holding.
+void HoldStoreNotices(std::vector<StoreNotice>* held);
+void TellStoreNotices(const std::vector<StoreNotice>& notices);
 
 // Runs before the store at `file` is first opened in this run (and again at
 // later opens until a check has gone through). The file passes when SQLite

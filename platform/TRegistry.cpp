@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -257,34 +261,42 @@ StoreTrouble TRegistry::TroubleOr(const char* fallback) const {
     return {file_.string(), fallback, StoreTrouble::Kind::Lasting};
 }
 
-bool TRegistry::EnsureOpen() {
-    if (db_) return true;
-    if (openFailed_) return false;
-    openFailed_ = true;
+namespace {
 
-    if (!MakeFolders(file_.parent_path())) {
-        trouble_ = DescribeSystemFailure(file_.parent_path(), errno);
-        return false;
-    }
-    if (auto trouble = PathTrouble(file_)) {
-        trouble_ = std::move(trouble);
-        return false;
-    }
-    // The first open of a run checks the file, and sets a damaged one aside.
+// A store opened, ready for a handler's reads and writes, or why it is not.
+struct OpenedStore {
     sqlite3* db = nullptr;
-    if (auto trouble = CheckStoreOnce(file_, &db)) {
-        trouble_ = std::move(trouble);
-        return false;
+    std::optional<StoreTrouble> trouble;
+    // Notices the opening raised on another thread, still to be told.
+    std::vector<StoreNotice> notices;
+};
+
+// The first open of a run checks the file and sets a damaged one aside;
+// every open then asks for the settings a handler's work relies on.
+OpenedStore OpenStore(const std::filesystem::path& file) {
+    OpenedStore opened;
+    if (!MakeFolders(file.parent_path())) {
+        opened.trouble = DescribeSystemFailure(file.parent_path(), errno);
+        return opened;
+    }
+    if (auto trouble = PathTrouble(file)) {
+        opened.trouble = std::move(trouble);
+        return opened;
+    }
+    sqlite3* db = nullptr;
+    if (auto trouble = CheckStoreOnce(file, &db)) {
+        opened.trouble = std::move(trouble);
+        return opened;
     }
     int rc = SQLITE_OK;
     if (db == nullptr) {
-        rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     }
     if (rc != SQLITE_OK) {
-        trouble_ = DescribeSqliteFailure(file_, db ? sqlite3_extended_errcode(db) : rc,
-                                         db ? sqlite3_system_errno(db) : 0);
+        opened.trouble = DescribeSqliteFailure(file, db ? sqlite3_extended_errcode(db) : rc,
+                                               db ? sqlite3_system_errno(db) : 0);
         sqlite3_close_v2(db);
-        return false;
+        return opened;
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -327,14 +339,89 @@ bool TRegistry::EnsureOpen() {
         if (failedRc != SQLITE_OK) rc = failedRc;
     }
     if (rc != SQLITE_OK) {
-        trouble_ = DescribeSqliteFailure(file_, rc, sqlite3_system_errno(db));
+        opened.trouble = DescribeSqliteFailure(file, rc, sqlite3_system_errno(db));
         sqlite3_close_v2(db);
+        return opened;
+    }
+    opened.db = db;
+    return opened;
+}
+
+// The store opened on a thread of its own while the program sets up its
+// windows, waiting for the first handler that asks for that file.
+class OpenedAhead {
+public:
+    ~OpenedAhead() { Discard(); }
+
+    void Start(std::filesystem::path file) {
+        std::lock_guard lock(mutex_);
+        if (result_.valid()) return;
+        file_ = std::move(file);
+        try {
+            result_ = std::async(std::launch::async, [file = file_] {
+                // Whoever takes the store tells what the check found.
+                std::vector<StoreNotice> held;
+                HoldStoreNotices(&held);
+                OpenedStore opened = OpenStore(file);
+                HoldStoreNotices(nullptr);
+                opened.notices = std::move(held);
+                return opened;
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the first handler opens the store itself.
+        }
+    }
+
+    // The store opened ahead for `file`, once; nothing when there is none.
+    std::optional<OpenedStore> Take(const std::filesystem::path& file) {
+        std::lock_guard lock(mutex_);
+        if (!result_.valid() || file != file_) return std::nullopt;
+        return result_.get();
+    }
+
+    // A store opened ahead that no handler took is closed unused. Its
+    // notices go to standard error: the windows may be gone by now.
+    void Discard() {
+        std::lock_guard lock(mutex_);
+        if (!result_.valid()) return;
+        OpenedStore unused = result_.get();
+        if (unused.db) sqlite3_close_v2(unused.db);
+        for (const auto& notice : unused.notices) {
+            std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::filesystem::path file_;
+    std::future<OpenedStore> result_;
+};
+
+OpenedAhead& StoreOpenedAhead() {
+    static OpenedAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
+bool TRegistry::EnsureOpen() {
+    if (db_) return true;
+    if (openFailed_) return false;
+    openFailed_ = true;
+
+    std::optional<OpenedStore> ahead = StoreOpenedAhead().Take(file_);
+    OpenedStore opened = ahead ? std::move(*ahead) : OpenStore(file_);
+    TellStoreNotices(opened.notices);
+    if (!opened.db) {
+        trouble_ = std::move(opened.trouble);
         return false;
     }
-    db_ = db;
+    db_ = opened.db;
     openFailed_ = false;
     return true;
 }
+
+void TRegistry::OpenAhead() { StoreOpenedAhead().Start(StoreFile()); }
 
 std::optional<std::string> TRegistry::Resolve(const std::string& path, bool create) {
     const auto names = SplitPath(path);
@@ -596,6 +683,9 @@ void TRegistry::WriteInteger(const std::string& name, int value) {
 
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
-void TRegistry::FoldLog() { FoldStoreLog(StoreFile()); }
+void TRegistry::FoldLog() {
+    StoreOpenedAhead().Discard();
+    FoldStoreLog(StoreFile());
+}
 
 }  // namespace platform

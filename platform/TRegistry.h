@@ -147,6 +147,12 @@ public:
     // nothing restores the default.
     static void OverrideStoreFile(std::optional<std::filesystem::path> file);
 
+    // At the program's start: opens the store at StoreFile() on a thread of
+    // its own, so that the first handler to open it finds it open, or knows
+    // why it cannot be, instead of waiting for that. Notices that the open
+    // raises are told by that handler.
+    static void OpenAhead();
+
     // At the program's end: folds the log of the store at StoreFile() back
     // into the file and removes the log files, unless another program still
     // uses the store or this run found the file damaged.

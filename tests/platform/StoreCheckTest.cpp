@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/StoreCheck.h"
@@ -245,6 +246,83 @@ TEST_F(StoreCheck, AStoreFoundDamagedButNotSetAsideIsNeverFolded) {
     EXPECT_FALSE(platform::FoldStoreLog(file));
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(Bytes(file), damaged);
+}
+
+
+// The program opens the store on a thread of its own at start; the first
+// handler takes what that open found, as if it had opened the store itself.
+class StoreOpenedAhead : public StoreCheck {
+protected:
+    void SetUp() override {
+        StoreCheck::SetUp();
+        platform::TRegistry::OverrideStoreFile(file);
+    }
+    void TearDown() override {
+        // Closes a store opened ahead that no one took.
+        platform::TRegistry::FoldLog();
+        platform::TRegistry::OverrideStoreFile(std::nullopt);
+        StoreCheck::TearDown();
+    }
+};
+
+TEST_F(StoreOpenedAhead, ADamagedStoreIsToldOnceOnTheThreadThatTakesIt) {
+    MakeGoodStore();
+    Patch(18, "\x0a");
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> toldOn;
+    platform::SetStoreNoticeHandler([&](const platform::StoreNotice& notice) {
+        notices.push_back(notice);
+        toldOn.push_back(std::this_thread::get_id());
+    });
+    platform::TRegistry::OpenAhead();
+    EXPECT_TRUE(notices.empty());  // held, however far the open has gone
+
+    platform::TRegistry reg(file);
+    ASSERT_TRUE(reg.OpenKey("\\" + kSettings, false));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(toldOn[0], main);
+    EXPECT_NE(notices[0].detail.find("Damaged file, kept as it was: " + Aside().string()), std::string::npos);
+    EXPECT_EQ(reg.ReadInteger("FLeft"), 37);
+
+    platform::TRegistry again(file);
+    EXPECT_TRUE(again.OpenKey("\\" + kSettings, false));
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(StoreOpenedAhead, TroubleFoundAheadIsTheTroubleTheHandlerWouldHaveFound) {
+    fs::create_directory(file);  // the store's path is a folder
+    platform::TRegistry::OpenAhead();
+    platform::TRegistry ahead(file);
+    EXPECT_FALSE(ahead.OpenKey("\\" + kSettings, true));
+
+    platform::TRegistry itself(file);
+    EXPECT_FALSE(itself.OpenKey("\\" + kSettings, true));
+    ASSERT_TRUE(ahead.LastTrouble().has_value());
+    ASSERT_TRUE(itself.LastTrouble().has_value());
+    EXPECT_EQ(ahead.LastTrouble()->cause, itself.LastTrouble()->cause);
+    EXPECT_EQ(ahead.LastTrouble()->file, itself.LastTrouble()->file);
+}
+
+TEST_F(StoreOpenedAhead, OnlyAHandlerOfTheSameFileTakesIt) {
+    MakeGoodStore();
+    platform::TRegistry::OpenAhead();
+    const fs::path other = dir / "other.sqlite3";
+    {
+        platform::TRegistry elsewhere(other);
+        ASSERT_TRUE(elsewhere.OpenKey("\\" + kSettings, true));
+        elsewhere.WriteInteger("FLeft", 5);
+    }
+    platform::TRegistry reg(file);
+    ASSERT_TRUE(reg.OpenKey("\\" + kSettings, false));
+    EXPECT_EQ(reg.ReadInteger("FLeft"), 37);
+}
+
+TEST_F(StoreOpenedAhead, OneNoHandlerTookIsClosedAndTheStoreEndsAsOneFile) {
+    MakeGoodStore();
+    platform::TRegistry::OpenAhead();
+    platform::TRegistry::FoldLog();
+    EXPECT_EQ(Files(dir.path()), std::set<std::string>{"registry.sqlite3"});
+    EXPECT_EQ(RawStore(file).Get(kSettings, "FLeft"), (StoredValue{4, Dword(37)}));
 }
 
 }  // namespace

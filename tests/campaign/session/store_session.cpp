@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string step = argv[i];
         if (step == "start") {
+            // As the program starts: the store opened on a thread of its own.
+            platform::TRegistry::OpenAhead();
             ui::RunHandler([&] { form.FormCreate(); });
             form.show();
         } else if (step == "toggle") {
