@@ -54,7 +54,8 @@ ReplyPtr<Reply> Owned(Reply* reply) {
 }
 
 // The atoms this file uses, interned once: all requests go out before the
-// first reply is awaited, so it costs one round trip to the X server.
+// first reply is awaited, so it costs one round trip to the X server, or
+// none when they were asked for ahead (AskAboutFramesAhead).
 struct Atoms {
     xcb_atom_t motifHints;
     xcb_atom_t frameExtents;
@@ -69,25 +70,46 @@ struct Atoms {
     xcb_atom_t typeDialog;
 };
 
+constexpr const char* kAtomNames[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
+                                      "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                                      "_NET_SUPPORTED", "_NET_WM_WINDOW_OPACITY", "_NET_WM_NAME",
+                                      "UTF8_STRING", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY",
+                                      "_NET_WM_WINDOW_TYPE_DIALOG"};
+constexpr std::size_t kAtomCount = std::size(kAtomNames);
+
+// Interning requests sent ahead, whose replies AtomsOf collects.
+struct AtomRequests {
+    bool sent = false;
+    xcb_intern_atom_cookie_t cookies[kAtomCount];
+};
+
+AtomRequests& AtomsAsked() {
+    static AtomRequests requests;
+    return requests;
+}
+
+void AskForAtoms(xcb_connection_t* c) {
+    AtomRequests& asked = AtomsAsked();
+    if (asked.sent) return;
+    for (std::size_t i = 0; i < kAtomCount; ++i) {
+        asked.cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(kAtomNames[i])),
+                                           kAtomNames[i]);
+    }
+    asked.sent = true;
+}
+
 const Atoms& AtomsOf(xcb_connection_t* c) {
     static const Atoms atoms = [c] {
-        constexpr const char* names[] = {"_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS",
-                                         "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
-                                         "_NET_SUPPORTED", "_NET_WM_WINDOW_OPACITY", "_NET_WM_NAME",
-                                         "UTF8_STRING", "_NET_WM_WINDOW_TYPE",
-                                         "_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_DIALOG"};
-        constexpr std::size_t kCount = std::size(names);
-        xcb_intern_atom_cookie_t cookies[kCount];
-        for (std::size_t i = 0; i < kCount; ++i) {
-            cookies[i] = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
-        }
+        constexpr std::size_t kCount = kAtomCount;
+        AskForAtoms(c);
+        const xcb_intern_atom_cookie_t* cookies = AtomsAsked().cookies;
         xcb_atom_t found[kCount];
         for (std::size_t i = 0; i < kCount; ++i) {
             const auto reply = Owned(xcb_intern_atom_reply(c, cookies[i], nullptr));
             found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         }
         return Atoms{found[0], found[1], found[2], found[3], found[4], found[5],
-                     found[6], found[7], found[8], found[9], found[10]};
+                      found[6], found[7], found[8], found[9], found[10]};
     }();
     return atoms;
 }
@@ -254,12 +276,11 @@ void RequestFrameExtents(xcb_connection_t* c, xcb_window_t root, xcb_window_t na
     xcb_flush(c);
 }
 
-// What was asked ahead about the frame of one kind of window, through a
-// stand-in: an unmapped window with the same hints, which no one sees. Its
-// replies are collected when the first window of that kind is shown.
+// What was asked ahead about one window's frame: the replies are collected
+// at its first showing.
 struct FrameQuestions {
-    FrameKind kind = FrameKind::Main;
-    xcb_window_t standIn = XCB_WINDOW_NONE;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_window_t root = XCB_WINDOW_NONE;
     xcb_get_property_cookie_t wmCheck{};
     xcb_get_property_cookie_t supported{};
 };
@@ -276,67 +297,47 @@ std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cooki
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-// Waits a little for the window manager to put the frame's size on `window`.
-std::optional<QMargins> AwaitFrameExtents(xcb_connection_t* c, xcb_window_t window) {
-    const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const auto answered = FrameExtents(c, window)) return answered;
-        // Short naps: the answer is usually a fraction of a millisecond away.
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-void AskAboutFrameAhead(FrameKind kind) {
+void AskAboutFramesAhead() {
+    if (xcb_connection_t* c = X11Connection()) {
+        AskForAtoms(c);
+        xcb_flush(c);
+    }
+}
+
+void AskAboutFrameAhead(QWidget& window, FrameKind kind) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (screen == nullptr) return;
+    // The hints first: the window manager reckons the frame from them.
+    WriteFrameHints(window, kind);
     const Atoms& atoms = AtomsOf(c);
     FrameQuestions asked;
-    asked.kind = kind;
-    asked.standIn = xcb_generate_id(c);
-    // Of a fixed size, as our windows are, with the hints of `kind`: the
-    // window manager reckons the frame from these.
-    constexpr uint16_t kSide = 100;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, asked.standIn, screen->root, 0, 0, kSide, kSide, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const MotifHints hints = MotifHintsFor(kind);
-    const uint32_t motif[5] = {hints.flags, hints.functions, hints.decorations, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, asked.standIn, atoms.motifHints, atoms.motifHints, 32, 5,
-                        motif);
-    constexpr uint32_t kMinSize = 1u << 4;
-    constexpr uint32_t kMaxSize = 1u << 5;
-    uint32_t sizeHints[18] = {kMinSize | kMaxSize};
-    sizeHints[5] = sizeHints[7] = kSide;  // smallest width and height
-    sizeHints[6] = sizeHints[8] = kSide;  // largest width and height
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, asked.standIn, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
-    asked.wmCheck = xcb_get_property(c, 0, screen->root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
-    asked.supported = xcb_get_property(c, 0, screen->root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
-    RequestFrameExtents(c, screen->root, asked.standIn);
+    asked.window = NativeWindow(window);
+    asked.root = RootOf(c, asked.window);
+    asked.wmCheck = xcb_get_property(c, 0, asked.root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
+    asked.supported = xcb_get_property(c, 0, asked.root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
+    RequestFrameExtents(c, asked.root, asked.window);
     FrameAsked() = asked;
 }
 
-std::optional<QMargins> ExpectedFrameMargins(QWidget& window, FrameKind kind) {
+std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return std::nullopt;
     const Atoms& atoms = AtomsOf(c);
     const xcb_window_t native = NativeWindow(window);
-    xcb_window_t asking = native;
+    auto extents = [&] { return FrameExtents(c, native); };
     std::vector<uint32_t> wmCheck;
     std::vector<uint32_t> supported;
     bool requested = false;
-    if (FrameAsked() && FrameAsked()->kind == kind) {
+    if (FrameAsked() && FrameAsked()->window == native) {
         // Asked ahead: the answers have come while the window was set up.
         wmCheck = Items(c, FrameAsked()->wmCheck);
         supported = Items(c, FrameAsked()->supported);
-        asking = FrameAsked()->standIn;
         requested = true;
+        FrameAsked().reset();
     } else {
-        if (const auto known = FrameExtents(c, native)) return known;
+        if (const auto known = extents()) return known;
         const xcb_window_t root = RootOf(c, native);
         const auto checkAsked =
             xcb_get_property(c, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
@@ -350,19 +351,19 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window, FrameKind kind) {
         }
     }
 
-    std::optional<QMargins> margins;
-    if (wmCheck.empty()) {
-        margins = QMargins();  // no window manager: no frame
-    } else if (requested &&
-               std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end()) {
-        margins = AwaitFrameExtents(c, asking);
+    // No window manager: no frame.
+    if (wmCheck.empty()) return QMargins();
+    if (!requested ||
+        std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) == supported.end()) {
+        return std::nullopt;
     }
-    if (asking != native) {
-        xcb_destroy_window(c, asking);
-        xcb_flush(c);
-        FrameAsked().reset();
+    const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (const auto answered = extents()) return answered;
+        // Short naps: the answer is usually a fraction of a millisecond away.
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    return margins;
+    return std::nullopt;
 }
 
 QMargins KnownFrameMargins(const QWidget& window) {

@@ -40,17 +40,22 @@ MotifHints MotifHintsFor(FrameKind kind);
 // Both windows are created natively on the way.
 void SetTransientFor(QWidget& window, QWidget& mainWindow);
 
-// At start-up, as soon as the application exists: asks the window manager
-// about the frame it puts around a window of `kind`, through an unmapped
-// stand-in with the same hints, so that ExpectedFrameMargins finds the
-// answer when the first such window is shown instead of waiting for it.
-void AskAboutFrameAhead(FrameKind kind);
+// At start-up, as soon as the application exists: the questions about
+// window frames that need no window go out now, so that their answers are
+// there when the first window is set up.
+void AskAboutFramesAhead();
 
-// The frame the window manager will put around `window`, of `kind`, asked
-// of it before the window is shown. Zero without a window manager; empty
-// where the window manager does not say or the platform has no frames we
-// can know.
-std::optional<QMargins> ExpectedFrameMargins(QWidget& window, FrameKind kind);
+// For a window about to be set up and shown (the main window, before its
+// stored settings are read): writes its hints and asks the window manager
+// about its frame now, so that ExpectedFrameMargins finds the answers when
+// the window is first shown instead of waiting for them. The window is
+// created natively on the way.
+void AskAboutFrameAhead(QWidget& window, FrameKind kind);
+
+// The frame the window manager will put around `window`, asked of it before
+// the window is shown. Zero without a window manager; empty where the window
+// manager does not say or the platform has no frames we can know.
+std::optional<QMargins> ExpectedFrameMargins(QWidget& window);
 
 // The frame around `window` as Qt knows it now: nothing, on X11, before the
 // window has been shown.

@@ -15,18 +15,17 @@ int main(int argc, char** argv) {
     // Before the application exists: it loads the platform at once.
     ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
-    // The window manager works out the main window's frame, and the store
-    // is opened on a thread of its own, while the windows are built.
-    ui::AskAboutFrameAhead(ui::FrameKind::Main);
+    ui::AskAboutFramesAhead();
     ui::InstallAccessibility();
     ui::InstallStoreNotices();
-    platform::TRegistry::OpenAhead();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
     QApplication::setApplicationName("tarnhollow");
     QGuiApplication::setDesktopFileName("tarnhollow");
     QApplication::setWindowIcon(ui::WindowIcon());
 
     ui::TForm1 form1;
+    // The window manager works out the frame while the settings are read.
+    ui::AskAboutFrameAhead(form1, ui::FrameKind::Main);
     ui::RunHandler([&] { form1.FormCreate(); });
     form1.show();
 

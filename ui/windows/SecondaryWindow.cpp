@@ -43,7 +43,7 @@ void SecondaryWindow::showEvent(QShowEvent* event) {
             // The window manager tells the frame it will draw; where it does
             // not, the main window's frame is the best guess, set right once
             // the window manager has drawn the real one.
-            const std::optional<QMargins> expected = ExpectedFrameMargins(*this, kind_);
+            const std::optional<QMargins> expected = ExpectedFrameMargins(*this);
             const QMargins margins = expected.value_or(KnownFrameMargins(*mainWindow_));
             PlaceOverMainWindow(margins);
             if (!expected) {

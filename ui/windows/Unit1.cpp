@@ -287,7 +287,7 @@ void TForm1::PlaceAtFirstShow() {
     };
     // The frame is the window manager's; asked for before the window shows,
     // it puts the outer edges, not the client area, where they belong.
-    const std::optional<QMargins> expected = ExpectedFrameMargins(*this, FrameKind::Main);
+    const std::optional<QMargins> expected = ExpectedFrameMargins(*this);
     const QMargins frame = expected.value_or(KnownFrameMargins(*this));
     const std::optional<QPoint> frameTopLeft = frameTopLeftFor(frame);
     if (!frameTopLeft) return;
