@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     ui::AskAboutFramesAhead();
     ui::InstallAccessibility();
     ui::InstallStoreNotices();
+    // The store is opened on a thread of its own while the windows are built.
+    platform::TRegistry::OpenAhead();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
     QApplication::setApplicationName("tarnhollow");
     QGuiApplication::setDesktopFileName("tarnhollow");
