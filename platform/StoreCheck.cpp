@@ -220,13 +220,17 @@ void Tell(const StoreNotice& notice) {
     } else if (NoticeHandler()) {
         NoticeHandler()(notice);
     } else {
-        // Plain stdio: iostreams would cost every start their set-up.
-        std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
-        std::fflush(stderr);
+        PrintStoreNotice(notice);
     }
 }
 
 }  // namespace
+
+void PrintStoreNotice(const StoreNotice& notice) {
+    // Plain stdio: iostreams would cost every start their set-up.
+    std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
+    std::fflush(stderr);
+}
 
 void HoldStoreNotices(std::vector<StoreNotice>* held) { heldNotices = held; }
 

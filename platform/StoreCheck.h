@@ -26,6 +26,9 @@ struct StoreNotice {
 // handler runs inside the store operation that found the damage.
 void SetStoreNoticeHandler(std::function<void(const StoreNotice&)> handler);
 
+// Writes a notice on standard error, where notices go without a handler.
+void PrintStoreNotice(const StoreNotice& notice);
+
 // While `held` is set on a thread, the notices found on it wait there
 // instead of being told; TellStoreNotices passes them on later, from the
 // thread that shows them. Nothing to stop holding.

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <future>
@@ -386,9 +385,7 @@ public:
         if (!result_.valid()) return;
         OpenedStore unused = result_.get();
         if (unused.db) sqlite3_close_v2(unused.db);
-        for (const auto& notice : unused.notices) {
-            std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
-        }
+        for (const auto& notice : unused.notices) PrintStoreNotice(notice);
     }
 
 private:

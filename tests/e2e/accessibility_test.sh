@@ -11,14 +11,7 @@ source "$(dirname "$0")/lib.sh"
 binary=$1
 
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_app "$binary"
-id=$(wait_window "[KH]-Tarnhollow")
-# Keys go to the window with the input focus.
-xdotool windowfocus --sync "$id"
+start_app_for_readers "$binary"
 sleep 0.3
 
 # Debian's own Python has the accessibility modules; another one on the

@@ -10,13 +10,7 @@ source "$(dirname "$0")/lib.sh"
 binary=$1
 
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-launcher_pid=$!
-trap 'kill "$launcher_pid" 2>/dev/null || true; e2e_cleanup' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_app "$binary"
-id=$(wait_window "[KH]-Tarnhollow")
-xdotool windowfocus --sync "$id"
+start_app_for_readers "$binary"
 
 /usr/bin/python3 "$(dirname "$0")/atspi_text_sweep.py" ||
     fail "see above; program log: $(cat "$E2E_TMP/app.log")"

@@ -7,8 +7,11 @@ E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_APP_PID=
 E2E_BUS_PID=
+E2E_A11Y_BUS_PID=
+E2E_APP_WINDOW=
 
 e2e_cleanup() {
+    [ -n "$E2E_A11Y_BUS_PID" ] && kill "$E2E_A11Y_BUS_PID" 2>/dev/null || true
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
@@ -110,6 +113,19 @@ start_app() {
     export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$E2E_TMP/config}
     "$binary" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
+}
+
+# Starts the program as a screen reader meets it: with an accessibility bus
+# of its own and Qt's accessibility on. Waits for the main window and gives
+# it the input focus, where keys go; sets E2E_APP_WINDOW to its id. Run the
+# test inside a session bus of its own (dbus-run-session).
+start_app_for_readers() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_A11Y_BUS_PID=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_app "$1"
+    E2E_APP_WINDOW=$(wait_window "[KH]-Tarnhollow")
+    xdotool windowfocus --sync "$E2E_APP_WINDOW"
 }
 
 # Waits for a visible window with exactly this title; prints its id.

@@ -28,6 +28,18 @@ class StartupFailureTest : public ::testing::Test {
 protected:
     void TearDown() override { platform::TRegistry::OverrideStoreFile(std::nullopt); }
 
+    // Points the store below a regular file, where no folder, and so no
+    // store, can ever be made; returns that file.
+    QString PutStoreBelowAFile() {
+        const QString blocker = dir.filePath("not-a-folder");
+        QFile file(blocker);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        platform::TRegistry::OverrideStoreFile(std::filesystem::path(blocker.toStdString()) /
+                                               "tarnhollow" / "registry.sqlite3");
+        return blocker;
+    }
+
     // Runs FormCreate the way the program start does.
     void Create(ui::TForm1& form) { ui::RunHandler([&] { form.FormCreate(); }); }
 
@@ -36,13 +48,7 @@ protected:
 };
 
 TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) {
-    // Below a regular file no folder, and so no store, can ever be made.
-    const QString blocker = dir.filePath("not-a-folder");
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    platform::TRegistry::OverrideStoreFile(std::filesystem::path(blocker.toStdString()) /
-                                           "tarnhollow" / "registry.sqlite3");
+    const QString blocker = PutStoreBelowAFile();
     ui::TForm1 form;
     Create(form);
 
@@ -83,12 +89,7 @@ TEST_F(StartupFailureTest, AStoreThatCannotBeCreatedLeavesAWindowWithoutABoard) 
 }
 
 TEST_F(StartupFailureTest, AFailedStartWithNothingChangedClosesQuietly) {
-    const QString blocker = dir.filePath("not-a-folder");
-    QFile file(blocker);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    platform::TRegistry::OverrideStoreFile(std::filesystem::path(blocker.toStdString()) /
-                                           "tarnhollow" / "registry.sqlite3");
+    PutStoreBelowAFile();
     ui::TForm1 form;
     Create(form);
     answerer.Clear();
