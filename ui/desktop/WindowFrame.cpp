@@ -114,14 +114,18 @@ const Atoms& AtomsOf(xcb_connection_t* c) {
     return atoms;
 }
 
-// The 32-bit items of a property, empty when it is missing.
-std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                               xcb_atom_t type) {
-    const auto reply = Owned(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 1024), nullptr));
+// The 32-bit items of a property asked for, empty when it is missing.
+std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    const auto reply = Owned(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return {};
     const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The same, of a property asked for now.
+std::vector<uint32_t> Property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                               xcb_atom_t type) {
+    return Items(c, xcb_get_property(c, 0, window, property, type, 0, 1024));
 }
 
 xcb_window_t RootOf(xcb_connection_t* c, xcb_window_t window) {
@@ -276,27 +280,6 @@ void RequestFrameExtents(xcb_connection_t* c, xcb_window_t root, xcb_window_t na
     xcb_flush(c);
 }
 
-// What was asked ahead about one window's frame: the replies are collected
-// at its first showing.
-struct FrameQuestions {
-    xcb_window_t window = XCB_WINDOW_NONE;
-    xcb_window_t root = XCB_WINDOW_NONE;
-    xcb_get_property_cookie_t wmCheck{};
-    xcb_get_property_cookie_t supported{};
-};
-
-std::optional<FrameQuestions>& FrameAsked() {
-    static std::optional<FrameQuestions> asked;
-    return asked;
-}
-
-std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
-    const auto reply = Owned(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->format != 32) return {};
-    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
-}
-
 }  // namespace
 
 void AskAboutFramesAhead() {
@@ -306,57 +289,25 @@ void AskAboutFramesAhead() {
     }
 }
 
-void AskAboutFrameAhead(QWidget& window, FrameKind kind) {
-    xcb_connection_t* c = X11Connection();
-    if (c == nullptr) return;
-    // The hints first: the window manager reckons the frame from them.
-    WriteFrameHints(window, kind);
-    const Atoms& atoms = AtomsOf(c);
-    FrameQuestions asked;
-    asked.window = NativeWindow(window);
-    asked.root = RootOf(c, asked.window);
-    asked.wmCheck = xcb_get_property(c, 0, asked.root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
-    asked.supported = xcb_get_property(c, 0, asked.root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
-    RequestFrameExtents(c, asked.root, asked.window);
-    FrameAsked() = asked;
-}
-
 std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr) return std::nullopt;
     const Atoms& atoms = AtomsOf(c);
     const xcb_window_t native = NativeWindow(window);
     auto extents = [&] { return FrameExtents(c, native); };
-    std::vector<uint32_t> wmCheck;
-    std::vector<uint32_t> supported;
-    bool requested = false;
-    if (FrameAsked() && FrameAsked()->window == native) {
-        // Asked ahead: the answers have come while the window was set up.
-        wmCheck = Items(c, FrameAsked()->wmCheck);
-        supported = Items(c, FrameAsked()->supported);
-        requested = true;
-        FrameAsked().reset();
-    } else {
-        if (const auto known = extents()) return known;
-        const xcb_window_t root = RootOf(c, native);
-        const auto checkAsked =
-            xcb_get_property(c, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
-        const auto supportedAsked = xcb_get_property(c, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
-        wmCheck = Items(c, checkAsked);
-        supported = Items(c, supportedAsked);
-        if (!wmCheck.empty() &&
-            std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) != supported.end()) {
-            RequestFrameExtents(c, root, native);
-            requested = true;
-        }
-    }
+    if (const auto known = extents()) return known;
+    const xcb_window_t root = RootOf(c, native);
+    const auto checkAsked = xcb_get_property(c, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
+    const auto supportedAsked = xcb_get_property(c, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
+    const std::vector<uint32_t> wmCheck = Items(c, checkAsked);
+    const std::vector<uint32_t> supported = Items(c, supportedAsked);
 
     // No window manager: no frame.
     if (wmCheck.empty()) return QMargins();
-    if (!requested ||
-        std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) == supported.end()) {
+    if (std::find(supported.begin(), supported.end(), atoms.requestFrameExtents) == supported.end()) {
         return std::nullopt;
     }
+    RequestFrameExtents(c, root, native);
     const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     while (std::chrono::steady_clock::now() < deadline) {
         if (const auto answered = extents()) return answered;

@@ -45,13 +45,6 @@ void SetTransientFor(QWidget& window, QWidget& mainWindow);
 // there when the first window is set up.
 void AskAboutFramesAhead();
 
-// For a window about to be set up and shown (the main window, before its
-// stored settings are read): writes its hints and asks the window manager
-// about its frame now, so that ExpectedFrameMargins finds the answers when
-// the window is first shown instead of waiting for them. The window is
-// created natively on the way.
-void AskAboutFrameAhead(QWidget& window, FrameKind kind);
-
 // The frame the window manager will put around `window`, asked of it before
 // the window is shown. Zero without a window manager; empty where the window
 // manager does not say or the platform has no frames we can know.

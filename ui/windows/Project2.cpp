@@ -1,11 +1,14 @@
 // Program start: the title, the main window set up and shown, the other
 // windows created hidden, then the event loop until the main window closes.
+#include <optional>
+
 #include "platform/TRegistry.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/PlatformChoice.h"
 #include "ui/desktop/WindowFrame.h"
 #include "ui/desktop/WindowIcon.h"
 #include "ui/messages/ErrorReport.h"
+#include "ui/windows/OnceOnScreen.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -25,16 +28,23 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("tarnhollow");
     QApplication::setWindowIcon(ui::WindowIcon());
 
+    // The main window comes into being natively as it is shown, after the
+    // stored settings have placed it: the window manager then puts its
+    // frame's corner on the stored place unasked.
     ui::TForm1 form1;
-    // The window manager works out the frame while the settings are read.
-    ui::AskAboutFrameAhead(form1, ui::FrameKind::Main);
     ui::RunHandler([&] { form1.FormCreate(); });
     form1.show();
 
-    ui::TForm2 form2(&form1);
-    ui::TForm3 form3(&form1);
-    ui::TForm4 form4(&form1);
-    form1.SetSecondaryWindows({&form2, &form3, &form4});
+    // The other windows, built once the main window is on the screen.
+    std::optional<ui::TForm2> form2;
+    std::optional<ui::TForm3> form3;
+    std::optional<ui::TForm4> form4;
+    ui::OnceOnScreen(form1, [&] {
+        form2.emplace(&form1);
+        form3.emplace(&form1);
+        form4.emplace(&form1);
+        form1.SetSecondaryWindows({&*form2, &*form3, &*form4});
+    });
 
     const int code = QApplication::exec();
     // At rest the store is one file, the one a player copies to keep it.

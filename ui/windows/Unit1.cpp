@@ -184,11 +184,19 @@ void TForm1::FormClose() {
 // A position read is where the outer frame goes at the first showing.
 void TForm1::SetLeft(int left) {
     move(left, y());
-    placement_ = Placement::Stored;
+    StorePlacement();
 }
 void TForm1::SetTop(int top) {
     move(x(), top);
+    StorePlacement();
+}
+
+void TForm1::StorePlacement() {
     placement_ = Placement::Stored;
+    // Moved before it exists natively, a window is placed by its outer
+    // frame: Qt asks the window manager for north-west gravity, and the
+    // window manager puts the frame's corner there as it maps the window.
+    frameCornerGiven_ = !testAttribute(Qt::WA_WState_Created);
 }
 
 // The client area is fixed and the frame around it belongs to the window
@@ -275,6 +283,12 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::PlaceAtFirstShow() {
     if (placement_ == Placement::Designed) return;
     const QPoint stored = pos();
+    // The window manager needs no help, and is not asked how big its frame
+    // is: the question costs it a frame built and thrown away.
+    if (placement_ == Placement::Stored && frameCornerGiven_) {
+        askedFramePosition_ = stored;
+        return;
+    }
     // Where the outer frame goes, given the frame around the client area.
     auto frameTopLeftFor = [this, stored](const QMargins& frame) -> std::optional<QPoint> {
         if (placement_ != Placement::DesktopCentred) return stored;

@@ -142,6 +142,8 @@ private:
     void BuildControls();
     void BuildMenu();
     void ShowStats(const game::Level& level);
+    // Marks the window's place as the stored one.
+    void StorePlacement();
     // Applies the placement that the stored settings chose.
     void PlaceAtFirstShow();
 
@@ -154,6 +156,8 @@ private:
     Placement placement_ = Placement::Designed;
     // Where the first showing asked the outer frame to be.
     std::optional<QPoint> askedFramePosition_;
+    // Whether the stored place was given before the window existed natively.
+    bool frameCornerGiven_ = false;
     bool shownOnce_ = false;
     // What the close may write: the settings the start-up read reached, and
     // those the player changed since (an option toggled; for the game kind,
