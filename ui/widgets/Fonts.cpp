@@ -1,7 +1,10 @@
 #include "ui/widgets/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QStringList>
+#include <system_error>
 
 namespace ui {
 namespace {
@@ -38,6 +41,18 @@ QFont WindowFont(int pixelHeight, bool bold) {
 QFont ArialFont(int pixelHeight, bool bold) {
     static const QStringList families = Installed({"Arial", "Liberation Sans", "DejaVu Sans"});
     return MakeFont(families, pixelHeight, bold);
+}
+
+FontconfigAhead::FontconfigAhead() {
+    try {
+        reader_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: Qt has fontconfig read it all when needed.
+    }
+}
+
+void FontconfigAhead::Wait() {
+    if (reader_.joinable()) reader_.join();
 }
 
 }  // namespace ui

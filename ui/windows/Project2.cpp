@@ -1,5 +1,6 @@
 // Program start: the title, the main window set up and shown, the other
-// windows created hidden, then the event loop until the main window closes.
+// windows created hidden once it is on the screen, then the event loop until
+// the main window closes.
 #include <optional>
 
 #include "platform/TRegistry.h"
@@ -8,6 +9,7 @@
 #include "ui/desktop/WindowFrame.h"
 #include "ui/desktop/WindowIcon.h"
 #include "ui/messages/ErrorReport.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/windows/OnceOnScreen.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
@@ -15,6 +17,8 @@
 #include "ui/windows/Unit4.h"
 
 int main(int argc, char** argv) {
+    // Fontconfig gets ready while the application connects to the display.
+    ui::FontconfigAhead fontconfig;
     // Before the application exists: it loads the platform at once.
     ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
@@ -28,6 +32,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("tarnhollow");
     QApplication::setWindowIcon(ui::WindowIcon());
 
+    // The main window's are the first fonts used.
+    fontconfig.Wait();
     // The main window comes into being natively as it is shown, after the
     // stored settings have placed it: the window manager then puts its
     // frame's corner on the stored place unasked.
