@@ -5,7 +5,8 @@
 # main window's outer frame centred on the desktop, the custom game dialog,
 # the About and the Stats window centred over the main window's frame, each
 # within one pixel; a secondary window moved by the player comes back where
-# it was left.
+# it was left; and the next start puts the main window's frame on the place
+# stored.
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -80,6 +81,23 @@ for mode in bare openbox mutter kwin; do
         [ "$(frame_geometry "$about")" = "$moved" ] ||
             fail "About came back at $(frame_geometry "$about"), not where it was left ($moved)"
     fi
+
+    # Game, Exit stores the place; the next start puts the outer frame on a
+    # stored place exactly, and the dialog still centres over it.
+    menu_command "$main" 20 88
+    wait_exit
+    store_query "update reg_value set data = X'64000000' where name = 'FLeft';
+                 update reg_value set data = X'32000000' where name = 'FTop';"
+    start_app "$binary"
+    main=$(wait_window "[KH]-Tarnhollow")
+    sleep 0.3
+    read -r fx fy fw fh < <(frame_geometry "$main")
+    within_one "$fx" 100 "main window left at the stored place"
+    within_one "$fy" 50 "main window top at the stored place"
+    menu_command "$main" 20 48
+    dialog=$(wait_window "Unranked")
+    sleep 0.3
+    expect_centred_over "$dialog" "$(frame_geometry "$main")" "dialog over the stored place"
     stop_x
 done
 echo "placement end-to-end: passed"
