@@ -407,7 +407,9 @@ TEST_F(FullDisk, TheSameFullDiskGivesTheSameOutcomeWhateverTheStoreWentThrough) 
         if (s.status == 77) GTEST_SKIP() << "no file system can be mounted here (needs root and mount rights)";
         ExpectSound(s, place->config.parent_path().parent_path() / "mnt" / "tarnhollow" / "registry.sqlite3");
         ASSERT_EQ(s.boxes.size(), 1u) << s.Describe();
-        EXPECT_EQ(s.boxes[0].text, "Failed to set data for 'FLeft'");
+        // The settings kept as they were need no room; the option turned
+        // over is the first that does.
+        EXPECT_EQ(s.boxes[0].text, "Failed to set data for 'Clearing'") << s.Describe();
         EXPECT_TRUE(HasLine(s.boxes[0], "Cause: the disk is full.")) << s.Describe();
         EXPECT_EQ(s.refusedCloses, 1);
         EXPECT_EQ(s.acceptedCloses, 1);
