@@ -128,6 +128,21 @@ start_app_for_readers() {
     xdotool windowfocus --sync "$E2E_APP_WINDOW"
 }
 
+# Starts the program with the main window's place stored as 100,50 (the
+# outer frame's corner) and fails unless its frame lands there; sets
+# E2E_APP_WINDOW to its id. The store must hold the six settings already.
+start_on_stored_place() {
+    store_query "update reg_value set data = X'64000000' where name = 'FLeft';
+                 update reg_value set data = X'32000000' where name = 'FTop';"
+    start_app "$1"
+    E2E_APP_WINDOW=$(wait_window "[KH]-Tarnhollow")
+    sleep 0.5
+    local fx fy fw fh
+    read -r fx fy fw fh < <(frame_geometry "$E2E_APP_WINDOW")
+    within_one "$fx" 100 "main window left at the stored place"
+    within_one "$fy" 50 "main window top at the stored place"
+}
+
 # Waits for a visible window with exactly this title; prints its id.
 wait_window() {
     local title=$1 id=

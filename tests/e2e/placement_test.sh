@@ -86,14 +86,8 @@ for mode in bare openbox mutter kwin; do
     # stored place exactly, and the dialog still centres over it.
     menu_command "$main" 20 88
     wait_exit
-    store_query "update reg_value set data = X'64000000' where name = 'FLeft';
-                 update reg_value set data = X'32000000' where name = 'FTop';"
-    start_app "$binary"
-    main=$(wait_window "[KH]-Tarnhollow")
-    sleep 0.3
-    read -r fx fy fw fh < <(frame_geometry "$main")
-    within_one "$fx" 100 "main window left at the stored place"
-    within_one "$fy" 50 "main window top at the stored place"
+    start_on_stored_place "$binary"
+    main=$E2E_APP_WINDOW
     menu_command "$main" 20 48
     dialog=$(wait_window "Unranked")
     sleep 0.3

@@ -143,14 +143,8 @@ close_main
 within_one "$(stored_number FLeft)" "$fx" "stored FLeft"
 within_one "$(stored_number FTop)" "$fy" "stored FTop"
 
-store_query "update reg_value set data = X'64000000' where key = '$settings' and name = 'FLeft';
-             update reg_value set data = X'32000000' where key = '$settings' and name = 'FTop';"
-start_app "$binary"
-main=$(wait_window "[KH]-Tarnhollow")
-sleep 0.5
-read -r fx fy fw fh < <(frame_geometry "$main")
-within_one "$fx" 100 "main window left at the stored place"
-within_one "$fy" 50 "main window top at the stored place"
+start_on_stored_place "$binary"
+main=$E2E_APP_WINDOW
 close_main
 [ "$(stored_number FLeft),$(stored_number FTop)" = 100,50 ] ||
     fail "the stored place 100,50 became $(stored_number FLeft),$(stored_number FTop)"
