@@ -28,12 +28,7 @@ public:
 
 private:
     // After the exposure has been handled, and the window drawn with it.
-    void Due() {
-        if (!due_) {
-            due_ = true;
-            QTimer::singleShot(0, this, [this] { Run(); });
-        }
-    }
+    void Due() { QTimer::singleShot(0, this, [this] { Run(); }); }
     void Run() {
         if (ran_) return;
         ran_ = true;
@@ -42,7 +37,6 @@ private:
     }
 
     std::function<void()> work_;
-    bool due_ = false;
     bool ran_ = false;
 };
 

@@ -184,26 +184,24 @@ void TForm1::FormClose() {
 // A position read is where the outer frame goes at the first showing.
 void TForm1::SetLeft(int left) {
     move(left, y());
-    StorePlacement();
+    placement_ = Placement::Stored;
 }
 void TForm1::SetTop(int top) {
     move(x(), top);
-    StorePlacement();
-}
-
-void TForm1::StorePlacement() {
     placement_ = Placement::Stored;
-    // Moved before it exists natively, a window is placed by its outer
-    // frame: Qt asks the window manager for north-west gravity, and the
-    // window manager puts the frame's corner there as it maps the window.
-    frameCornerGiven_ = !testAttribute(Qt::WA_WState_Created);
 }
 
 // The client area is fixed and the frame around it belongs to the window
 // manager, so the stored outer size needs no action here.
 void TForm1::SetOuterSize(int, int) {}
 
-void TForm1::PlaceAsDesigned() { placement_ = Placement::Stored; }
+// Moved before it exists natively, a window is placed by its outer frame:
+// Qt asks the window manager for north-west gravity, and the window manager
+// puts the frame's corner there as it maps the window.
+void TForm1::PlaceAsDesigned() {
+    placement_ =
+        testAttribute(Qt::WA_WState_Created) ? Placement::Stored : Placement::StoredFrameCorner;
+}
 void TForm1::PlaceDesktopCentred() { placement_ = Placement::DesktopCentred; }
 
 void TForm1::SetGameName(const std::string& name) { Board().GameName = name; }
@@ -285,7 +283,7 @@ void TForm1::PlaceAtFirstShow() {
     const QPoint stored = pos();
     // The window manager needs no help, and is not asked how big its frame
     // is: the question costs it a frame built and thrown away.
-    if (placement_ == Placement::Stored && frameCornerGiven_) {
+    if (placement_ == Placement::StoredFrameCorner) {
         askedFramePosition_ = stored;
         return;
     }

@@ -142,8 +142,6 @@ private:
     void BuildControls();
     void BuildMenu();
     void ShowStats(const game::Level& level);
-    // Marks the window's place as the stored one.
-    void StorePlacement();
     // Applies the placement that the stored settings chose.
     void PlaceAtFirstShow();
 
@@ -151,13 +149,13 @@ private:
     game::Game game_;
     SecondaryWindows secondary_;
     // Until the stored settings say otherwise, the window keeps its designed
-    // place (on X11: wherever the window manager puts a new window).
-    enum class Placement { Designed, Stored, DesktopCentred };
+    // place (on X11: wherever the window manager puts a new window). A
+    // stored place given before the window existed natively is the window
+    // manager's to keep (StoredFrameCorner).
+    enum class Placement { Designed, Stored, StoredFrameCorner, DesktopCentred };
     Placement placement_ = Placement::Designed;
     // Where the first showing asked the outer frame to be.
     std::optional<QPoint> askedFramePosition_;
-    // Whether the stored place was given before the window existed natively.
-    bool frameCornerGiven_ = false;
     bool shownOnce_ = false;
     // What the close may write: the settings the start-up read reached, and
     // those the player changed since (an option toggled; for the game kind,
