@@ -2,38 +2,70 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
+# SANITIZE=0 leaves the ASan+UBSan build out of `make test`.
+SANITIZE   ?= 1
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# Where `make test-debian13` keeps its Debian 13 root (and, in it, its build).
+DEBIAN13_ROOT ?= /var/cache/tarnhollow/debian13
 
-.PHONY: all run test deps build build-sanitize bench install package clean
+.PHONY: all run test test-debian13 deps deps-run build build-tests build-sanitize bench install package clean
 
 all: build
 
+# `make run` installs what building and playing need; `make test` adds the
+# test bed (servers, desktops, a screen reader, the package tools).
+deps-run:
+	@bash scripts/install-deps.sh run
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# configure FOLDER, OPTIONS, MORE: makes the build folder with OPTIONS and
+# MORE, or sets MORE on one that exists (its generator stays as it was made).
+define configure
+	@if [ -f $(1)/CMakeCache.txt ]; then \
+	  $(if $(strip $(3)),cmake $(1) $(3) >/dev/null,true); \
+	else \
+	  cmake -S . -B $(1) $(CMAKE_GEN) $(2) $(3); \
+	fi
+endef
+# The tests are asked for once; a folder that has them is left alone.
+tests_on = $(if $(shell grep -s 'TARNHOLLOW_TESTS:STRING=ON' $(1)/CMakeCache.txt),,-DTARNHOLLOW_TESTS=ON)
 
-$(BUILD_SAN)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_SAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DTARNHOLLOW_SANITIZE=ON
-
-build: deps $(BUILD)/CMakeCache.txt
+# The program, with the tests where GoogleTest is installed.
+build: deps-run
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-sanitize: deps $(BUILD_SAN)/CMakeCache.txt
+# Everything, the tests required.
+build-tests: deps
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo,$(call tests_on,$(BUILD)))
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-sanitize: deps
+	$(call configure,$(BUILD_SAN),-DCMAKE_BUILD_TYPE=Debug -DTARNHOLLOW_SANITIZE=ON,$(call tests_on,$(BUILD_SAN)))
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
-run: build
-	./$(BUILD)/ui/tarnhollow
+run: deps-run
+	$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	cmake --build $(BUILD) -j $(JOBS) --target tarnhollow
+	$(BUILD)/ui/tarnhollow
 
-test: build build-sanitize
+test: build-tests $(if $(filter 1,$(SANITIZE)),build-sanitize)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+ifeq ($(SANITIZE),1)
 	cd $(BUILD_SAN) && ASAN_OPTIONS=detect_leaks=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+endif
 
-bench: build
+# The whole suite on Debian 13, in a root of its own made with debootstrap
+# (scripts/debian13.sh); the sanitizer build runs on Debian 12 only.
+test-debian13:
+	TARNHOLLOW_DEBIAN13_ROOT=$(DEBIAN13_ROOT) bash scripts/debian13.sh \
+	  make test BUILD=/var/cache/tarnhollow/build SANITIZE=0 JOBS=$(JOBS)
+
+bench: build-tests
 	bash scripts/run-benchmarks.sh $(BUILD)
 
 install: build

@@ -1,16 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tarnhollow needs to build, test and run.
+# Installs the Debian packages Tarnhollow needs, on Debian 12 or Debian 13:
+#
+#   scripts/install-deps.sh run    # what building and playing need
+#   scripts/install-deps.sh test   # that, and the whole test bed
+#
 # Safe to run again: it stays quiet when everything is already there.
 set -euo pipefail
 
-packages=(
+what=${1:-test}
+case $what in
+    run|test) ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+# The few packages whose names differ between the releases.
+codename=$( (. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") || true)
+case $codename in
+    bookworm) weston_dev=libweston-10-dev ;;
+    trixie) weston_dev=libweston-14-dev ;;
+    *)
+        echo "install-deps.sh knows Debian 12 (bookworm) and Debian 13 (trixie), not '${codename:-this system}';" >&2
+        echo "install the packages it lists by hand, under this system's names." >&2
+        exit 1
+        ;;
+esac
+
+# Building the program, and what it needs to show its window on X11 and on
+# Wayland, in a font.
+run_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl1-mesa-dev libfontconfig-dev
-  libsqlite3-dev sqlite3
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libx11-dev libxcb1-dev xvfb xauth x11-utils xdotool imagemagick openbox
-  weston qt6-wayland libweston-10-dev
-  fonts-dejavu-core fonts-liberation
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl1-mesa-dev
+  libfontconfig-dev libsqlite3-dev libxcb1-dev libwayland-dev
+  fonts-dejavu-core
+)
+
+test_packages=(
+  sqlite3 libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libx11-dev xvfb xauth x11-utils xdotool imagemagick openbox
+  weston "$weston_dev"
+  fonts-liberation
   desktop-file-utils
   appstream man-db dpkg-dev file lintian
   # the accessibility bus and a reader of it, for the accessibility tests
@@ -19,11 +47,13 @@ packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   # the GNOME and KDE compositors, on X11 and on Wayland
   mutter kwin-x11 kwin-wayland kwin-style-breeze xwayland pipewire wireplumber
-  # what the program asks a Wayland compositor at start-up; the tests' ways
-  # into mutter's and KWin's pointers and screens
-  libwayland-dev python3-gi libglib2.0-bin
+  # the tests' ways into mutter's and KWin's pointers and screens
+  python3-gi libglib2.0-bin
   gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
+
+packages=("${run_packages[@]}")
+[ "$what" = test ] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
