@@ -61,8 +61,10 @@ endif
 
 # The whole suite on Debian 13, in a root of its own made with debootstrap
 # (scripts/debian13.sh); the sanitizer build runs on Debian 12 only.
+# One run at a time uses the root's build folder.
 test-debian13:
-	TARNHOLLOW_DEBIAN13_ROOT=$(DEBIAN13_ROOT) bash scripts/debian13.sh \
+	mkdir -p $(dir $(DEBIAN13_ROOT))
+	TARNHOLLOW_DEBIAN13_ROOT=$(DEBIAN13_ROOT) flock $(DEBIAN13_ROOT).test.lock bash scripts/debian13.sh \
 	  make test BUILD=/var/cache/tarnhollow/build SANITIZE=0 JOBS=$(JOBS)
 
 bench: build-tests

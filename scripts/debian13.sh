@@ -63,7 +63,12 @@ make_root() {
     mv "$new" "$root"
 }
 
+# Two runs at once make the root once.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock 9
 make_root
+exec 9>&-
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
 # Inside the new namespaces: the mounts, then the command in the root with a
