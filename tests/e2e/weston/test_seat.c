@@ -123,6 +123,9 @@ report_place(struct test_seat *ts, const char *title)
 		reply(ts, "none");
 		return;
 	}
+	/* A view just made (an opening menu) is placed at the next repaint;
+	 * place it now. From 12 on, reading an unplaced view aborts weston. */
+	weston_view_update_transform(view);
 #if WESTON_VERSION_MAJOR >= 12
 	struct weston_coord_global corner =
 		weston_coord_surface_to_global(view, weston_coord_surface(0, 0, view->surface));
