@@ -74,7 +74,7 @@ head -n1 "$root/usr/share/doc/tarnhollow/copyright" | grep -q '^Format: https://
     fail "copyright file is not in the machine-readable format"
 
 # Debian's package checker finds no error and no warning.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$E2E_TMP/lintian.log")"
 
 # The unpacked program starts, shows its window and carries its icon in the
