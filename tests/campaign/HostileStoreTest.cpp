@@ -357,6 +357,20 @@ TEST_F(ReadOnlyFolder, ADamagedStoreThatCannotBeSetAsideIsNeitherMovedNorWritten
 // of the session's own. The session fills it while it runs.
 class FullDisk : public ::testing::Test {
 protected:
+    // The session needs a mount namespace of its own. `unshare -m` cannot
+    // make one without the rights to, nor in a chroot whose root is no mount
+    // point ("cannot change root filesystem propagation"): nothing to test
+    // there, which is no fault of the program.
+    void SetUp() override {
+        const Session probe = campaign::Run({"unshare", "-m", "true"}, {});
+        if (probe.status == 127 && probe.err.empty()) GTEST_SKIP() << "unshare is not installed";
+        if (probe.status != 0) {
+            std::string why = probe.err;
+            while (!why.empty() && why.back() == '\n') why.pop_back();
+            GTEST_SKIP() << "no mount namespace of its own here: " << why;
+        }
+    }
+
     // Runs the session on a fresh 1 MB file system holding a copy of
     // `store`; afterwards its store folder is copied to `out`. Exit 77: no
     // file system could be mounted here.

@@ -56,19 +56,23 @@ cell_image() { # $1 screenshot, $2 column, $3 row: the cell's 20 x 17 pixels
     local ox oy mh
     read -r ox oy < <(window_origin "$main")
     mh=$(menu_height "$main")
-    convert "$1" -crop "20x17+$((ox + 9 + 20 * $2))+$((oy + mh + 49 + 17 * $3))" +repage "$1.$2.$3.png"
+    image_tool "$1" -crop "20x17+$((ox + 9 + 20 * $2))+$((oy + mh + 49 + 17 * $3))" +repage "$1.$2.$3.png" ||
+        fail "cannot cut cell ($2, $3) out of $1"
     echo "$1.$2.$3.png"
 }
-same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 screenshot "$E2E_TMP/start.png"
-same_pixels "$(cell_image "$E2E_TMP/start.png" 0 0)" "$(cell_image "$E2E_TMP/start.png" 3 3)" ||
-    fail "the board shows focus at start"
+first=$(cell_image "$E2E_TMP/start.png" 0 0)
+other=$(cell_image "$E2E_TMP/start.png" 3 3)
+differ=$(differing_pixels "$first" "$other")
+number_is "$differ" == 0 || fail "the board shows focus at start: $differ pixels of cell (0, 0) differ from cell (3, 3)"
 # Tab gives the board the focus, and then it shows.
 xdotool key Tab
 sleep 0.3
 screenshot "$E2E_TMP/tab.png"
-same_pixels "$(cell_image "$E2E_TMP/tab.png" 0 0)" "$(cell_image "$E2E_TMP/tab.png" 3 3)" &&
-    fail "Tab did not show the focus on the board"
+first=$(cell_image "$E2E_TMP/tab.png" 0 0)
+other=$(cell_image "$E2E_TMP/tab.png" 3 3)
+differ=$(differing_pixels "$first" "$other")
+number_is "$differ" '>' 0 || fail "Tab did not show the focus on the board"
 
 # --- the custom game dialog ----------------------------------------------------
 

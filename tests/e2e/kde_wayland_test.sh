@@ -63,10 +63,10 @@ for _ in 1 2; do
         sleep 0.2
         screenshot "$E2E_TMP/flag.png"
         share=$(black_share "$E2E_TMP/flag.png" $((x - 9)) $((y - 7)) 17 14)
-        awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break 2
+        number_is "$share" '>' 0.01 && break 2
     done
 done
-awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
+number_is "$share" '>' 0.01 || fail "the right press drew no flag (black share $share)"
 
 # Game, Unranked.
 click_screen $((cx + 20)) $((cy + 9))
@@ -85,7 +85,7 @@ for axis in "x width" "y height"; do
 done
 if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
     screenshot "$E2E_TMP/dialog.png"
-    convert "$E2E_TMP/dialog.png" -crop "$(($(field "$dialog" width) + 40))x$(($(field "$dialog" height) + 40))+$(($(field "$dialog" x) - 20))+$(($(field "$dialog" y) - 20))" \
+    image_tool "$E2E_TMP/dialog.png" -crop "$(($(field "$dialog" width) + 40))x$(($(field "$dialog" height) + 40))+$(($(field "$dialog" x) - 20))+$(($(field "$dialog" y) - 20))" \
         +repage "$TARNHOLLOW_SHOTS/dialog-kwin-wayland.png"
 fi
 # Presses on the disabled main window's board and menu bar leave the dialog

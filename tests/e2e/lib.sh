@@ -210,9 +210,78 @@ click_frame_close() {
 # the X server's replaces this.
 screenshot() { import -window root "$1"; }
 
-# Prints "r,g,b" of pixel ($2, $3) of PNG $1.
+# ImageMagick under the name each version answers to: `magick` on 7, whose
+# `convert` is a deprecated alias that may warn and, with -fx, prints "list"
+# before the figure; `convert` on 6, which has no `magick`.
+image_tool() {
+    if command -v magick >/dev/null 2>&1; then magick "$@"; else convert "$@"; fi
+}
+
+# Whether $1 is a number as ImageMagick and awk write them (1, 0.25, 1e-06).
+is_number() { [[ $1 =~ ^-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?$ ]]; }
+
+# Prints, blank-separated, the numbers that -format $2 reports on image $1
+# after the operations given after it. Fails the test on anything but
+# numbers (separated by commas or blanks): a report compared as text could
+# otherwise pass or fail whatever the pixels are.
+image_numbers() {
+    local file=$1 format=$2 out n number='-?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?'
+    shift 2
+    out=$(image_tool "$file" "$@" -format "$format" info: 2>"$E2E_TMP/image.log") ||
+        fail "ImageMagick could not read $file: $(cat "$E2E_TMP/image.log")"
+    [[ $out =~ ^$number([,\ ]$number)*\ ?$ ]] || fail "ImageMagick reported '$out' on $file, not numbers"
+    n=${out//,/ }
+    echo "${n% }"
+}
+
+# Whether number $1 stands to number $3 as $2 says (<, <=, ==, >=, >). Fails
+# the test when either is no number, so that no comparison passes by mistake.
+number_is() {
+    is_number "$1" && is_number "$3" || fail "cannot compare '$1' $2 '$3': not numbers"
+    awk -v a="$1" -v op="$2" -v b="$3" 'BEGIN {
+        if (op == "<") r = a < b; else if (op == "<=") r = a <= b; else if (op == "==") r = a == b
+        else if (op == ">=") r = a >= b; else if (op == ">") r = a > b; else exit 2
+        exit !r }' || { [ $? = 1 ] || fail "no comparison '$2'"; return 1; }
+}
+
+# Prints "r,g,b" (0 to 255 each) of pixel ($2, $3) of PNG $1, and of every
+# further point "x,y" given after it, blank-separated: one reading of the
+# file for all of them.
 pixel() {
-    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+    local file=$1 format="" point x y n
+    shift
+    set -- "$1,$2" "${@:3}"
+    for point in "$@"; do
+        x=${point%,*} y=${point#*,}
+        format+="%[fx:round(255*p{$x,$y}.r)],%[fx:round(255*p{$x,$y}.g)],%[fx:round(255*p{$x,$y}.b)] "
+    done
+    n=$(image_numbers "$file" "$format") || exit 1
+    local -a c=($n) out=()
+    [ ${#c[@]} = $((3 * $#)) ] || fail "ImageMagick gave ${#c[@]} channels for $# pixels: $n"
+    for ((n = 0; n < ${#c[@]}; n += 3)); do out+=("${c[n]},${c[n + 1]},${c[n + 2]}"); done
+    echo "${out[*]}"
+}
+
+# Whether colour "r,g,b" $1 is "r,g,b" $2, each channel within $3 (0 unless
+# given: the tiles are drawn exactly; smoothed text strays a little).
+colour_is() {
+    local -a got want
+    IFS=, read -r -a got <<<"$1"
+    IFS=, read -r -a want <<<"$2"
+    [ ${#got[@]} = 3 ] && [ ${#want[@]} = 3 ] || fail "cannot compare colours '$1' and '$2'"
+    local i
+    for i in 0 1 2; do
+        number_is "${got[i]}" '>=' $((want[i] - ${3:-0})) && number_is "${got[i]}" '<=' $((want[i] + ${3:-0})) ||
+            return 1
+    done
+}
+
+# Fails with message $6 unless pixel ($2, $3) of PNG $1 has colour "r,g,b"
+# $4, each channel within $5.
+expect_pixel() {
+    local got
+    got=$(pixel "$1" "$2" "$3") || exit 1
+    colour_is "$got" "$4" "$5" || fail "$6: pixel ($2, $3) is $got, expected $4 (within $5)"
 }
 
 # Waits until the program has ended; fails if it does not within 5 s.
@@ -272,12 +341,30 @@ submenu_command() {
 }
 
 # Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that
-# match the fx condition $6 (on r, g, b from 0 to 1).
+# match the fx condition $6 (on r, g, b from 0 to 1): a number from 0 to 1.
 share_where() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -fx "$6" -format '%[fx:mean]' info:
+    local share
+    share=$(image_numbers "$1" '%[fx:mean]' -alpha off -crop "$4x$5+$2+$3" +repage -fx "$6") || exit 1
+    number_is "$share" '>=' 0 && number_is "$share" '<=' 1 || fail "share '$share' is no fraction"
+    echo "$share"
 }
 black_share() { share_where "$@" 'r<0.08&&g<0.08&&b<0.08'; }
 red_share() { share_where "$@" 'r>0.9&&g<0.1&&b<0.1'; }
+
+# Prints how many pixels differ between images $1 and $2 of the same size.
+differing_pixels() {
+    local out status=0
+    if command -v magick >/dev/null 2>&1; then
+        out=$(magick compare -metric AE "$1" "$2" null: 2>&1) || status=$?
+    else
+        out=$(compare -metric AE "$1" "$2" null: 2>&1) || status=$?
+    fi
+    # 0: alike, 1: different, more: no comparison. Newer versions add the
+    # normalised figure in brackets.
+    local count=${out%% (*}
+    [ $status -le 1 ] && is_number "$count" || fail "compare $1 $2: $out"
+    echo "$count"
+}
 
 # The store of the running test and queries on it.
 store_file() { echo "$XDG_CONFIG_HOME/tarnhollow/registry.sqlite3"; }

@@ -17,17 +17,18 @@ w=$(xwininfo -id "$id" | awk '/Width:/{print $2}')
 # A covered cell has no black pixel; after a right click it shows the flag.
 read -r cx cy < <(cell_centre "$id" 5 5)
 screenshot "$E2E_TMP/before.png"
-[ "$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)" = 0 ] ||
-    fail "covered cell shows black pixels"
+share=$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
+number_is "$share" == 0 || fail "covered cell shows black pixels (black share $share)"
 click_at "$id" "$cx" "$cy" 3
 sleep 0.3
 screenshot "$E2E_TMP/after.png"
 share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "flag not drawn (black share $share)"
+number_is "$share" '>' 0.01 || fail "flag not drawn (black share $share)"
 
-# The bombs-left counter shows red digits.
+# The bombs-left counter shows red digits: smoothed text, so a share of
+# nearly pure red pixels.
 share=$(red_share "$E2E_TMP/after.png" $((ox + 9)) $((oy + $(menu_height "$id") + 9)) 79 31)
-awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "no red digits in the bombs-left counter"
+number_is "$share" '>' 0.01 || fail "no red digits in the bombs-left counter (red share $share)"
 
 # Game, Exit: the program ends and the settings are stored.
 menu_command "$id" 20 88

@@ -44,10 +44,10 @@ read -r ox oy < <(window_origin "$id")
 # A Novice board: nine columns, the rest of the grid area in the window colour.
 screenshot "$E2E_TMP/novice.png"
 mh=$(menu_height "$id")
-[ "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 9 + 30)) $((oy + mh + 49 + 30)))" = "255,255,255" ] ||
-    fail "columns right of a Novice board are not empty"
-[ "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)))" = "192,192,192" ] ||
-    fail "the ninth column is not a covered tile"
+expect_pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 9 + 30)) $((oy + mh + 49 + 30)) 255,255,255 0 \
+    "columns right of a Novice board are not empty"
+expect_pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)) 192,192,192 0 \
+    "the ninth column is not a covered tile"
 menu_command "$id" 20 88
 wait_exit
 [ "$(store_query "select hex(data) from reg_value where name in ('FLeft','FTop','LastGame','Mark') order by name" | tr '\n' ' ')" = \

@@ -27,14 +27,18 @@ find_main_window() {
 }
 
 # Opens the menu whose title lies at client x $1 of the menu bar and clicks
-# the item $2 pixels above the bottom of the pop-up (or at its middle).
+# the item $2 pixels above the bottom of the pop-up (or at its middle). A
+# window just shown may let the first press go by (Qt 6.8 on Weston 14
+# does): the title is pressed again while no pop-up shows.
 menu_item() {
-    local answer
-    wayland_click $((client_left + $1)) $((client_top - 9))
-    for _ in $(seq 100); do
-        answer=$(seat popup)
-        [ "$answer" != none ] && break
-        sleep 0.05
+    local answer attempt
+    for attempt in 1 2 3; do
+        wayland_click $((client_left + $1)) $((client_top - 9))
+        for _ in $(seq 40); do
+            answer=$(seat popup)
+            [ "$answer" != none ] && break 2
+            sleep 0.05
+        done
     done
     [ "$answer" != none ] || fail "the menu at x $1 did not open"
     local px py pw ph from_bottom
@@ -81,19 +85,18 @@ readonly first_game_rest="Clearing=01000000 FlagProtection=01000000 LastGame=507
 cell_look() {
     local shot=$E2E_TMP/board.png left=$((client_left + 9 + 20 * $1)) top=$((client_top + 49 + 17 * $2 - 1))
     wayland_screenshot "$shot"
-    local format="" point px py
-    for point in "1 5" "16 8" "8 8"; do
-        read -r px py <<<"$point"
-        format+="%[fx:int(255*p{$((left + px)),$((top + py))}.r)],%[fx:int(255*p{$((left + px)),$((top + py))}.g)],%[fx:int(255*p{$((left + px)),$((top + py))}.b)] "
-    done
-    local look
-    look=$(convert "$shot" -format "$format" info:)
-    case "$look" in
-        "200,200,200 158,158,158 192,192,192 ") echo covered ;;
-        "158,158,158 200,200,200 "*) echo uncovered ;;
-        *" 210,12,12 ") echo bomb ;;
-        *) echo "other ($look)" ;;
-    esac
+    local look left_edge right_edge centre
+    look=$(pixel "$shot" $((left + 1)) $((top + 5)) $((left + 16)),$((top + 8)) $((left + 8)),$((top + 8))) || exit 1
+    read -r left_edge right_edge centre <<<"$look"
+    if colour_is "$left_edge" 200,200,200 && colour_is "$right_edge" 158,158,158 && colour_is "$centre" 192,192,192; then
+        echo covered
+    elif colour_is "$left_edge" 158,158,158 && colour_is "$right_edge" 200,200,200; then
+        echo uncovered
+    elif colour_is "$centre" 210,12,12; then
+        echo bomb
+    else
+        echo "other ($look)"
+    fi
 }
 
 # Waits until cell ($1, $2) has one of the looks that follow.
@@ -101,7 +104,7 @@ wait_cell_look() {
     local col=$1 row=$2 look wanted
     shift 2
     for _ in $(seq 40); do
-        look=$(cell_look "$col" "$row")
+        look=$(cell_look "$col" "$row") || exit 1
         for wanted in "$@"; do [ "$look" = "$wanted" ] && return 0; done
         sleep 0.1
     done
@@ -146,8 +149,17 @@ find_main_window
 col=14 row=8
 away
 wait_cell_look $col $row covered
-wayland_click $((client_left + 9 + 20 * col + 9)) $((client_top + 49 + 17 * row + 8))
-away
+# Pressed again while the cell still looks covered, as a window just shown
+# may let the first press go by.
+for _ in 1 2 3; do
+    wayland_click $((client_left + 9 + 20 * col + 9)) $((client_top + 49 + 17 * row + 8))
+    away
+    for _ in $(seq 10); do
+        look=$(cell_look $col $row)
+        [ "$look" != covered ] && break 2
+        sleep 0.1
+    done
+done
 wait_cell_look $col $row uncovered bomb
 menu_item 20 10
 wait_exit

@@ -95,10 +95,10 @@ for _ in 1 2; do
         sleep 0.2
         screenshot "$E2E_TMP/flag.png"
         share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-        awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' && break 2
+        number_is "$share" '>' 0.01 && break 2
     done
 done
-awk -v s="$share" 'BEGIN{exit !(s > 0.01)}' || fail "the right press drew no flag (black share $share)"
+number_is "$share" '>' 0.01 || fail "the right press drew no flag (black share $share)"
 
 # --- The custom game dialog ------------------------------------------------
 
@@ -117,7 +117,7 @@ fi
 if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
     read -r fx fy fw fh < <(frame_geometry "$dialog")
     screenshot "$E2E_TMP/dialog.png"
-    convert "$E2E_TMP/dialog.png" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage \
+    image_tool "$E2E_TMP/dialog.png" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage \
         "$TARNHOLLOW_SHOTS/dialog-$wm.png"
 fi
 # Presses on the disabled main window, on its board and on its menu bar:

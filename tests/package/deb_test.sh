@@ -22,10 +22,15 @@ for expected in Package=tarnhollow "Version=$version" Architecture=amd64 Section
         fail "${expected%%=*} is '$(field "${expected%%=*}")', expected '${expected#*=}'"
 done
 [[ "$(field Maintainer)" =~ ^Korvane-Hub\ \<[^@\ ]+@[^@\ ]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
-# Worked out from the shared libraries the program links.
+# Worked out from the shared libraries the program links: each names, with
+# a lowest version, the package that holds the library on this release
+# (Debian 13 renamed some for its 64-bit time: libqt6core6t64 for Debian
+# 12's libqt6core6).
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
-    [[ ", $depends," == *", $lib ("* ]] || fail "Depends lacks $lib: $depends"
+for lib in libc.so.6 libstdc++.so.6 libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libsqlite3.so.0; do
+    owner=$(dpkg-query -S "*/x86_64-linux-gnu/$lib" 2>/dev/null | cut -d: -f1 | sort -u)
+    [[ $owner =~ ^[a-z0-9][a-z0-9.+-]+$ ]] || fail "no one package holds $lib here: '$owner'"
+    [[ ", $depends," == *", $owner ("* ]] || fail "Depends lacks $owner (for $lib): $depends"
 done
 # The window-system plugins, which no shared library of the program names.
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins: $depends"
@@ -69,7 +74,7 @@ head -n1 "$root/usr/share/doc/tarnhollow/copyright" | grep -q '^Format: https://
     fail "copyright file is not in the machine-readable format"
 
 # Debian's package checker finds no error and no warning.
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$E2E_TMP/lintian.log")"
 
 # The unpacked program starts, shows its window and carries its icon in the

@@ -4,6 +4,7 @@ KWin's own screenshot interface on the session bus (org.kde.KWin.ScreenShot2,
 open to any caller when KWin runs with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1).
 KWin sends the raw pixels down a pipe; ImageMagick turns them into a PNG."""
 import os
+import shutil
 import subprocess
 import sys
 
@@ -33,7 +34,9 @@ def main():
     if info.get("format") not in BGRA_FORMATS:
         sys.exit("screenshot: unknown pixel format %r" % info.get("format"))
     rows = b"".join(pixels[y * stride:y * stride + width * 4] for y in range(height))
-    subprocess.run(["convert", "-size", "%dx%d" % (width, height), "-depth", "8", "bgra:-",
+    # ImageMagick 7 is `magick`, its `convert` a deprecated alias; 6 has only `convert`.
+    tool = "magick" if shutil.which("magick") else "convert"
+    subprocess.run([tool, "-size", "%dx%d" % (width, height), "-depth", "8", "bgra:-",
                     "png:" + sys.argv[1]], input=rows, check=True)
 
 

@@ -30,17 +30,31 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+#include <libweston/version.h>
 
-/* libweston 10 exports these for its back ends but declares them only in
+/* Built against libweston 10 (Debian 12) or 14 (Debian 13). Since 11 the
+ * desktop part lives inside libweston; since 12 points are typed
+ * coordinates rather than pairs of numbers. */
+#if WESTON_VERSION_MAJOR >= 11
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
+
+/* libweston exports these for its back ends but declares them only in
  * headers it does not install. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *ec,
 		      const char *seat_name);
 int weston_seat_init_pointer(struct weston_seat *seat);
 void weston_seat_release(struct weston_seat *seat);
+#if WESTON_VERSION_MAJOR >= 12
+void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
+			    struct weston_coord_global pos);
+#else
 void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time,
 			    double x, double y);
+#endif
 void notify_button(struct weston_seat *seat, const struct timespec *time,
 		   int32_t button, enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat *seat);
@@ -109,7 +123,17 @@ report_place(struct test_seat *ts, const char *title)
 		reply(ts, "none");
 		return;
 	}
+	/* A view just made (an opening menu) is placed at the next repaint;
+	 * place it now. From 12 on, reading an unplaced view aborts weston. */
+	weston_view_update_transform(view);
+#if WESTON_VERSION_MAJOR >= 12
+	struct weston_coord_global corner =
+		weston_coord_surface_to_global(view, weston_coord_surface(0, 0, view->surface));
+	x = (float)corner.c.x;
+	y = (float)corner.c.y;
+#else
 	weston_view_to_global_float(view, 0, 0, &x, &y);
+#endif
 	snprintf(answer, sizeof(answer), "%ld %ld %d %d", lroundf(x), lroundf(y),
 		 view->surface->width, view->surface->height);
 	reply(ts, answer);
@@ -155,7 +179,12 @@ run_command(struct test_seat *ts, const char *command)
 	} else if (strncmp(command, "close ", 6) == 0) {
 		close_window(ts, command + 6);
 	} else if (sscanf(command, "move %lf %lf %c", &x, &y, &extra) == 2) {
+#if WESTON_VERSION_MAJOR >= 12
+		struct weston_coord_global to = {.c = {.x = x, .y = y}};
+		notify_motion_absolute(&ts->seat, &now, to);
+#else
 		notify_motion_absolute(&ts->seat, &now, x, y);
+#endif
 		notify_pointer_frame(&ts->seat);
 		reply(ts, "ok");
 	} else if ((sscanf(command, "press %d %c", &button, &extra) == 1 ||

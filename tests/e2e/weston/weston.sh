@@ -40,7 +40,7 @@ start_weston() {
     command -v weston >/dev/null || skip "weston is not installed"
     command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
     [ -n "$WESTON_SEAT_MODULE" ] && [ -f "$WESTON_SEAT_MODULE" ] ||
-        skip "the test seat module was not built (libweston-10-dev missing)"
+        skip "the test seat module was not built (libweston-10-dev or libweston-14-dev missing)"
     # Weston looks for a module named by a relative path in its own folder.
     WESTON_SEAT_MODULE=$(realpath "$WESTON_SEAT_MODULE")
     # Wayland wants a private runtime folder that only its owner may enter.
