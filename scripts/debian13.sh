@@ -93,4 +93,14 @@ exec chroot "$root" /usr/bin/env -i \
     /bin/bash -c "cd /src && $cmd"
 INNER
 )
-exec unshare --mount --pid --fork --kill-child -- bash -c "$inner" inner "$root" "$source_dir" "$@"
+# unshare ignores SIGTERM and SIGINT while it waits for the command; a stop
+# asked of this script ends unshare, and --kill-child then ends everything
+# inside.
+unshare --mount --pid --fork --kill-child -- bash -c "$inner" inner "$root" "$source_dir" "$@" 0<&0 &
+inside=$!
+trap 'kill -KILL "$inside" 2>/dev/null' TERM INT HUP
+status=0
+wait "$inside" || status=$?
+# A signal breaks the first wait off; the second collects the status.
+kill -0 "$inside" 2>/dev/null && { wait "$inside" || status=$?; }
+exit "$status"
