@@ -76,7 +76,8 @@ void TakeFocusNow(QWidget& window);
 // On X11, while `dialog` is shown and keeps `blocked` disabled, gives the
 // input focus back to the dialog whenever it lands on `blocked`. Qt asks the
 // window manager to pass such a focus on to the dialog, and KWin 6 lets the
-// request go by after a click on `blocked`: keys typed would go nowhere.
+// request go by after a click on `blocked`, which it then shows as the
+// active window and leaves the input focus with.
 void KeepFocusFromBlockedWindow(QWidget& dialog, QWidget& blocked);
 
 // Whether windows can learn and choose their place on this desktop; a
