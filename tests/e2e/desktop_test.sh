@@ -95,21 +95,21 @@ dialog_on_top() {
 dialog_on_top || fail "the dialog opened below the main window"
 xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal for the window manager"
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
-# Clicks on the disabled main window, its menu bar and its board, leave the
-# dialog above it and with the focus.
-for point in "20 9" "300 200"; do
+# Clicks on the disabled main window, its menu bar and its board (clear of
+# the dialog), leave the dialog above it and with the focus.
+for point in "20 9" "560 250"; do
     click_at "$main" $point 1
     sleep 0.5
     dialog_on_top || fail "a click at $point on the main window buried the dialog"
     [ "$(active)" = "$(printf '0x%x' "$dialog")" ] || fail "a click at $point on the main window took the focus from the dialog"
 done
-[ -n "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "the dialog is gone"
+window_shown Unranked || fail "the dialog is gone"
 
 # The frame's close button of the disabled main window does not close it.
 click_frame_close "$main"
 sleep 0.5
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the frame's close button on the disabled main window ended the program"
-[ -n "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "the dialog is gone"
+window_shown Unranked || fail "the dialog is gone"
 # Alt+F4 asked for over the main window reaches the dialog, which has the
 # focus, and closes it as Cancel does; the program goes on.
 xdotool windowactivate "$main" 2>/dev/null || true
@@ -117,7 +117,7 @@ sleep 0.3
 xdotool key alt+F4
 sleep 0.5
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "Alt+F4 with the dialog open ended the program"
-[ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "Alt+F4 left the dialog open"
+! window_shown Unranked || fail "Alt+F4 left the dialog open"
 [ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "a close that did not happen stored settings"
 menu_command "$main" 20 48
 dialog=$(wait_window "Unranked")

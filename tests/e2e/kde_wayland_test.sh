@@ -2,10 +2,11 @@
 # The program on KDE Plasma's Wayland session: KWin offers server-side
 # frames, so the program stays on Wayland although XWayland is at hand, and
 # KWin draws its Breeze frames. Checked through KWin's own view of the
-# windows (its scripting interface) and its screenshots:
+# windows (its scripting interface) and the accessibility bus:
 # - the main window centred on the screen, within one pixel, in a frame that
 #   offers minimising and closing and no maximising;
-# - a right press that reaches the board and flags a cell;
+# - a right press that reaches the board and flags a cell, read through the
+#   accessibility bus (KWin 6 takes no screenshot without OpenGL);
 # - the custom game dialog over the main window (placed by KWin: Wayland
 #   lets no program choose a place), above it and keeping the focus when
 #   the disabled main window is pressed;
@@ -36,6 +37,10 @@ expect_field() { # line, key, value, what
     [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $2 is $(field "$1" "$2"), not $3"
 }
 
+# The accessibility bus, where the board tells what a press did.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
+E2E_A11Y_BUS_PID=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app "$binary"
 main=$(wait_kwin_window "$title")
 [ -z "$(xdotool search --name '^\[KH\]-Tarnhollow$' 2>/dev/null || true)" ] ||
@@ -53,20 +58,19 @@ cx=$(field "$main" cx) cy=$(field "$main" cy)
 # The menu bar's height: the client area is 334 pixels below it.
 menu=$(($(field "$main" y) + $(field "$main" height) - cy - 334))
 
-# A right press on cell (5, 5) flags it.
+# A right press on cell (5, 5) flags it, as the board tells screen readers.
 x=$((cx + 9 + 20 * 5 + 9)) y=$((cy + menu + 49 + 17 * 5 + 8))
 # Pressed once more where a busy machine let the first press go by; a late
-# first press makes the second a question mark, black as well.
+# first press makes the second a question mark.
 for _ in 1 2; do
     click_screen $x $y 3
     for _ in $(seq 15); do
         sleep 0.2
-        screenshot "$E2E_TMP/flag.png"
-        share=$(black_share "$E2E_TMP/flag.png" $((x - 9)) $((y - 7)) 17 14)
-        number_is "$share" '>' 0.01 && break 2
+        shown=$(/usr/bin/python3 "$(dirname "$0")/kwin/board_cell.py" 5 5)
+        [ "$shown" = flag ] || [ "$shown" = "question mark" ] && break 2
     done
 done
-number_is "$share" '>' 0.01 || fail "the right press drew no flag (black share $share)"
+[ "$shown" = flag ] || [ "$shown" = "question mark" ] || fail "the right press left cell (5, 5) $shown"
 
 # Game, Unranked.
 click_screen $((cx + 20)) $((cy + 9))
@@ -88,9 +92,10 @@ if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
     image_tool "$E2E_TMP/dialog.png" -crop "$(($(field "$dialog" width) + 40))x$(($(field "$dialog" height) + 40))+$(($(field "$dialog" x) - 20))+$(($(field "$dialog" y) - 20))" \
         +repage "$TARNHOLLOW_SHOTS/dialog-kwin-wayland.png"
 fi
-# Presses on the disabled main window's board and menu bar leave the dialog
-# above it and with the focus.
-for point in "$x $y" "$((cx + 20)) $((cy + 9))" "$((cx + 300)) $((cy + 200))"; do
+# Presses on the disabled main window's board and menu bar, clear of the
+# dialog, leave the dialog above it and with the focus (on Wayland the
+# compositor's active window is the one keys go to).
+for point in "$x $y" "$((cx + 20)) $((cy + 9))" "$((cx + 560)) $((cy + 250))"; do
     click_screen $point 1
     sleep 0.5
     dialog=$(kwin_window Unranked)

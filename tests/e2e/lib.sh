@@ -143,15 +143,45 @@ start_on_stored_place() {
     within_one "$fy" 50 "main window top at the stored place"
 }
 
+# Prints the ids of the program's visible windows titled exactly $1, one a
+# line. A window manager that has its frames drawn by a client of its own
+# (mutter from GNOME 44 on) gives the frame window its client's title: a
+# window that holds another of the same title is such a frame, and left out.
+find_windows() {
+    local pattern ids id other children
+    pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$"
+    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    for id in $ids; do
+        children=$(xwininfo -id "$id" -children 2>/dev/null | awk '$1 ~ /^0x/{print $1}')
+        for other in $ids; do
+            grep -qx "$(printf '0x%x' "$other")" <<<"$children" && continue 2
+        done
+        echo "$id"
+    done
+}
+
+# Whether a window of the program titled exactly $1 is shown.
+window_shown() { [ -n "$(find_windows "$1")" ]; }
+
 # Waits for a visible window with exactly this title; prints its id.
 wait_window() {
     local title=$1 id=
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$title" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -n1 || true)
+        id=$(find_windows "$title" | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.05
     done
     fail "no window titled '$title'"
+}
+
+# Waits up to 2 s until no window titled exactly $1 is shown; fails with
+# message $2 if one still is.
+wait_window_gone() {
+    for _ in $(seq 40); do
+        window_shown "$1" || return 0
+        sleep 0.05
+    done
+    fail "$2"
 }
 
 # Absolute screen position of a window's client area: "x y".
@@ -332,7 +362,7 @@ submenu_command() {
         click_at "$id" "$x" "$y" 1
         [ -z "$expect" ] && return 0
         for _ in $(seq 40); do
-            [ -n "$(xdotool search --onlyvisible --name "^$expect\$" 2>/dev/null || true)" ] && return 0
+            window_shown "$expect" && return 0
             sleep 0.05
         done
         xdotool key Escape Escape

@@ -70,11 +70,7 @@ for mode in bare openbox mutter kwin; do
         sleep 0.3
         moved=$(frame_geometry "$about")
         click_frame_close "$about"
-        for _ in $(seq 40); do
-            [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] && break
-            sleep 0.05
-        done
-        [ -z "$(xdotool search --onlyvisible --name '^About$' || true)" ] || fail "the close button left the About window open"
+        wait_window_gone About "the close button left the About window open"
         menu_command "$main" 108 28
         about=$(wait_window "About")
         sleep 0.3

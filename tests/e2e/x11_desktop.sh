@@ -10,7 +10,8 @@
 # - a right press that reaches the board and flags a cell;
 # - the custom game dialog centred over the main window, modal for it, with
 #   no title-bar button at all, above it and keeping the focus when the
-#   disabled main window is clicked;
+#   disabled main window is clicked: the keys typed then fill it in, and
+#   its OK answers what they typed;
 # - the six settings written when the frame's close button closes the
 #   window, and the next start landing exactly on the stored place.
 # With TARNHOLLOW_SHOTS set, a screenshot of the dialog is left there.
@@ -44,6 +45,14 @@ wait_active() {
         sleep 0.05
     done
     fail "$2: the active window is $(active_window), not $(hex "$1")"
+}
+# Waits until window $1 holds the X input focus, where keys go.
+wait_input_focus() {
+    for _ in $(seq 40); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$2: the keys go to $(hex "$(xdotool getwindowfocus -f)"), not $(hex "$1")"
 }
 # Whether the window manager stacks window $1 above window $2.
 stacked_above() {
@@ -120,21 +129,38 @@ if [ -n "${TARNHOLLOW_SHOTS:-}" ]; then
     image_tool "$E2E_TMP/dialog.png" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage \
         "$TARNHOLLOW_SHOTS/dialog-$wm.png"
 fi
-# Presses on the disabled main window, on its board and on its menu bar:
-# the dialog stays above it and keeps the focus.
-for point in "$cx $cy" "20 9" "300 200"; do
+# Presses on the disabled main window, on its board, its menu bar and the
+# board's right, clear of the dialog: the dialog stays above it and keeps
+# the focus, for the window manager and for the keys.
+for point in "$cx $cy" "20 9" "560 250"; do
     click_at "$main" $point 1
     sleep 0.5
     stacked_above "$dialog" "$main" || fail "a press at $point on the main window buried the dialog"
     wait_active "$dialog" "after a press at $point on the main window"
+    wait_input_focus "$dialog" "after a press at $point on the main window"
 done
-# Cancel: the main window takes the focus and input again.
-click_at "$dialog" 36 148
-for _ in $(seq 40); do
-    [ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] && break
+# Keys typed go to the dialog's first field, Rows: 0 rows there, and OK
+# refuses them in a message of the program's title over the dialog, which
+# Return closes.
+programs_windows() { find_windows "[KH]-Tarnhollow" | wc -l; }
+xdotool key ctrl+a 0
+click_at "$dialog" 100 148
+for _ in $(seq 60); do
+    [ "$(programs_windows)" = 2 ] && break
     sleep 0.05
 done
-[ -z "$(xdotool search --onlyvisible --name '^Unranked$' || true)" ] || fail "Cancel left the dialog open"
+[ "$(programs_windows)" = 2 ] || fail "the keys typed did not reach the dialog: its OK showed no message"
+window_shown Unranked || fail "OK closed the dialog on 0 rows"
+sleep 0.3
+xdotool key Return
+for _ in $(seq 60); do
+    [ "$(programs_windows)" = 1 ] && break
+    sleep 0.05
+done
+[ "$(programs_windows)" = 1 ] || fail "Return left the message open"
+# Cancel: the main window takes the focus and input again.
+click_at "$dialog" 36 148
+wait_window_gone Unranked "Cancel left the dialog open"
 
 # --- The desktop's close stores the six settings; the next start lands there
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
@@ -39,6 +40,9 @@ constexpr auto kFrameExtentsWait = std::chrono::milliseconds(300);
 // How long a window kept transparent waits for its frame before it is shown
 // wherever it is: a busy window manager may take seconds to map it.
 constexpr int kFramedWaitMs = 5000;
+// How long a frame of nothing around a window with a title bar is taken for
+// one not drawn yet, before it is believed (see DrawnFrame).
+constexpr int kEmptyFrameWaitMs = 1000;
 
 xcb_connection_t* X11Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -155,6 +159,15 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window) {
                     static_cast<int>(e[3]));
 }
 
+// Whether `frame`, told by the window manager, can be the one it draws
+// around `window`. A window that asks for a title bar gets one some pixels
+// high; mutter from GNOME 44 on, whose frames a client of its own draws,
+// tells a frame of nothing before that client has made the frame, both
+// when asked ahead and as it maps the window.
+bool DrawnFrame(const QWidget& window, const QMargins& frame) {
+    return !frame.isNull() || !window.windowFlags().testFlag(Qt::WindowTitleHint);
+}
+
 // Watches one window from its mapping until its frame is known, then
 // places it and lets it be seen.
 class FramedWatch : public QObject, public QAbstractNativeEventFilter {
@@ -184,6 +197,19 @@ private:
         if (done_ || window_ == nullptr || c == nullptr) return;
         const std::optional<QMargins> frame = FrameExtents(c, native_);
         if (!frame) return;
+        if (!DrawnFrame(*window_, *frame)) {
+            // Believed only if no frame follows: a window manager may draw
+            // none at all.
+            if (!emptyFrameSeen_) {
+                emptyFrameSeen_ = true;
+                QTimer::singleShot(kEmptyFrameWaitMs, this, [this] {
+                    if (done_ || window_ == nullptr) return;
+                    place_(QMargins());
+                    Finish();
+                });
+            }
+            return;
+        }
         place_(*frame);
         Finish();
     }
@@ -201,6 +227,55 @@ private:
     xcb_window_t native_;
     std::function<void(const QMargins&)> place_;
     bool done_ = false;
+    bool emptyFrameSeen_ = false;
+};
+
+// Hands the input focus back to a dialog whenever the window system puts it
+// on the window the dialog keeps disabled.
+class BlockedFocusWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    BlockedFocusWatch(QWidget& dialog, QWidget& blocked) : QObject(&dialog), dialog_(&dialog), blocked_(&blocked) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~BlockedFocusWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || blocked_ == nullptr) return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN) return false;
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        // A grab's focus (a menu, a move by the frame) goes back by itself.
+        if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+        const WId blocked = blocked_->internalWinId();
+        if (blocked == 0 || focus->event != static_cast<xcb_window_t>(blocked)) return false;
+        // Acted on outside the event's delivery.
+        QTimer::singleShot(0, this, [this] { HandBack(); });
+        return false;
+    }
+
+private:
+    void HandBack() {
+        xcb_connection_t* c = X11Connection();
+        if (c == nullptr || dialog_ == nullptr || blocked_ == nullptr || !dialog_->isVisible() ||
+            blocked_->isEnabled()) {
+            return;
+        }
+        const auto focus = Owned(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        if (!focus || focus->focus != static_cast<xcb_window_t>(blocked_->internalWinId())) return;
+        // A few times a second at most: a window manager that puts the focus
+        // back each time is not fought without end.
+        if (!recent_.isValid() || recent_.elapsed() > 1000) {
+            recent_.start();
+            handedBack_ = 0;
+        }
+        if (++handedBack_ > 4) return;
+        TakeFocusNow(*dialog_);
+    }
+
+    QPointer<QWidget> dialog_;
+    QPointer<QWidget> blocked_;
+    QElapsedTimer recent_;
+    int handedBack_ = 0;
 };
 
 }  // namespace
@@ -294,8 +369,12 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     if (c == nullptr) return std::nullopt;
     const Atoms& atoms = AtomsOf(c);
     const xcb_window_t native = NativeWindow(window);
-    auto extents = [&] { return FrameExtents(c, native); };
-    if (const auto known = extents()) return known;
+    // A frame told that cannot be the one drawn is no answer.
+    auto judged = [&](const QMargins& told) -> std::optional<QMargins> {
+        if (!DrawnFrame(window, told)) return std::nullopt;
+        return told;
+    };
+    if (const auto known = FrameExtents(c, native)) return judged(*known);
     const xcb_window_t root = RootOf(c, native);
     const auto checkAsked = xcb_get_property(c, 0, root, atoms.supportingWmCheck, XCB_ATOM_WINDOW, 0, 1);
     const auto supportedAsked = xcb_get_property(c, 0, root, atoms.supported, XCB_ATOM_ATOM, 0, 1024);
@@ -310,7 +389,7 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window) {
     RequestFrameExtents(c, root, native);
     const auto deadline = std::chrono::steady_clock::now() + kFrameExtentsWait;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (const auto answered = extents()) return answered;
+        if (const auto answered = FrameExtents(c, native)) return judged(*answered);
         // Short naps: the answer is usually a fraction of a millisecond away.
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
@@ -350,6 +429,10 @@ void TakeFocusNow(QWidget& window) {
     if (c == nullptr || !window.isVisible()) return;
     xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, NativeWindow(window), XCB_CURRENT_TIME);
     xcb_flush(c);
+}
+
+void KeepFocusFromBlockedWindow(QWidget& dialog, QWidget& blocked) {
+    if (X11Connection() != nullptr) new BlockedFocusWatch(dialog, blocked);
 }
 
 bool WindowsHavePositions() {

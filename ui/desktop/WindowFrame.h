@@ -47,7 +47,8 @@ void AskAboutFramesAhead();
 
 // The frame the window manager will put around `window`, asked of it before
 // the window is shown. Zero without a window manager; empty where the window
-// manager does not say or the platform has no frames we can know.
+// manager does not say, tells a frame of nothing around a window with a
+// title bar, or the platform has no frames we can know.
 std::optional<QMargins> ExpectedFrameMargins(QWidget& window);
 
 // The frame around `window` as Qt knows it now: nothing, on X11, before the
@@ -60,16 +61,24 @@ void MoveFrameTo(QWidget& window, QPoint frameTopLeft, const QMargins& margins);
 
 // For a window about to be mapped whose frame could not be learned before:
 // once the window manager has framed it (on X11, _NET_FRAME_EXTENTS
-// appears), calls `place` with that frame, once. The window stays
-// transparent until then, where a compositor honours that, so that the
-// correction shows no jump; after a few seconds without a frame it is
-// shown where it is. Nothing happens off X11.
+// appears), calls `place` with that frame, once; a frame of nothing around
+// a window with a title bar counts only if no other follows within a
+// second. The window stays transparent until then, where a compositor
+// honours that, so that the correction shows no jump; after a few seconds
+// without a frame it is shown where it is. Nothing happens off X11.
 void PlaceWhenFramed(QWidget& window, std::function<void(const QMargins&)> place);
 
 // On X11, gives `window` the input focus at once. Asked for with the time
 // of the last event, as Qt does, the focus would stay where the window
 // manager put it later.
 void TakeFocusNow(QWidget& window);
+
+// On X11, while `dialog` is shown and keeps `blocked` disabled, gives the
+// input focus back to the dialog whenever it lands on `blocked`. Qt asks the
+// window manager to pass such a focus on to the dialog, and KWin 6 lets the
+// request go by after a click on `blocked`, which it then shows as the
+// active window and leaves the input focus with.
+void KeepFocusFromBlockedWindow(QWidget& dialog, QWidget& blocked);
 
 // Whether windows can learn and choose their place on this desktop; a
 // Wayland compositor keeps both to itself.

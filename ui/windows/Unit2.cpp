@@ -49,7 +49,9 @@ TForm2::TForm2(TForm1* form1)
     setWindowTitle("Unranked");
     // Where the window system lets the disabled main window take the focus
     // all the same (Qt itself asks for it on a click, and some window
-    // managers grant that), the dialog takes it back.
+    // managers grant that), the dialog takes it back: as Qt sees it, and,
+    // on X11, where Qt hides it and leaves the window manager to pass it on.
+    KeepFocusFromBlockedWindow(*this, *form1_);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused == nullptr || focused != form1_->windowHandle() || !isVisible()) return;
         QTimer::singleShot(0, this, [this] {

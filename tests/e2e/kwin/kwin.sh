@@ -2,7 +2,8 @@
 # back end with its XWayland server, read through KWin's own scripting
 # interface, pressed on through its fake-input interface (fake_pointer.c
 # beside this file) and photographed through its screenshot interface
-# (screenshot.py). Sourced after lib.sh. KWin draws Breeze frames for
+# (screenshot.py; KWin 6 offers it only while it composites with OpenGL,
+# which a machine without a graphics device does not). Sourced after lib.sh. KWin draws Breeze frames for
 # Wayland windows (it offers zxdg_decoration_manager_v1), so the program
 # stays on Wayland there.
 #
@@ -39,6 +40,9 @@ start_kwin_wayland() {
     [ -n "$KWIN_POINTER" ] && [ -x "$KWIN_POINTER" ] || skip "the fake pointer was not built"
     /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || skip "python3-gi is not installed"
     start_session_bus
+    # XWayland's socket folder, as a system's start-up makes it (a private
+    # /tmp has none yet): KWin 6 starts no XWayland without it.
+    [ -d /tmp/.X11-unix ] || { mkdir /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
     local home=$E2E_TMP/kde
@@ -69,6 +73,7 @@ SCRIPT
     # It outlives KWin unless it is ended too.
     KWIN_PIDS+=("$(sed -n 's/^PID=//p' "$env_file")")
     source <(grep -v '^PID=' "$env_file" | sed "s/^/export /")
+    [ -n "${DISPLAY:-}" ] || fail "KWin started no XWayland: $(grep -i xwl "$E2E_TMP/kwin.log" | tail -n 3)"
     unset QT_QPA_PLATFORM XAUTHORITY
     export XDG_CONFIG_HOME=$E2E_TMP/config
 
@@ -111,13 +116,18 @@ kwin_window() {
     local script=$E2E_TMP/$name.js
     cat >"$script" <<SCRIPT
 var found = "none";
-var list = workspace.clientList();
+// KWin 6 lists windows with windowList() and names the active one
+// activeWindow; KWin 5 says clientList() and activeClient.
+var list = workspace.windowList ? workspace.windowList() : workspace.clientList();
+var active = workspace.windowList ? workspace.activeWindow : workspace.activeClient;
 for (var i = 0; i < list.length; ++i) {
     var w = list[i];
     if (w.caption !== $(printf '%s' "$1" | sed 's/["\\]/\\&/g; s/.*/"&"/')) continue;
-    var f = w.frameGeometry, b = w.bufferGeometry;
-    found = "x=" + f.x + " y=" + f.y + " width=" + f.width + " height=" + f.height +
-        " cx=" + b.x + " cy=" + b.y + " active=" + (w === workspace.activeClient) +
+    // KWin 6 places in fractions of a pixel (a dialog centred over a window
+    // of odd width starts half-way through one); drawn, they round.
+    var f = w.frameGeometry, b = w.bufferGeometry, r = Math.round;
+    found = "x=" + r(f.x) + " y=" + r(f.y) + " width=" + r(f.width) + " height=" + r(f.height) +
+        " cx=" + r(b.x) + " cy=" + r(b.y) + " active=" + (w === active) +
         " minimizable=" + w.minimizable + " maximizable=" + w.maximizable +
         " closeable=" + w.closeable + " modal=" + w.modal + " noBorder=" + w.noBorder +
         " stack=" + w.stackingOrder;

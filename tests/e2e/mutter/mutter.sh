@@ -29,6 +29,10 @@ start_mutter_wayland() {
     done
     /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || skip "python3-gi is not installed"
     start_session_bus
+    # XWayland's socket folder, as a system's start-up makes it: mutter 48
+    # refuses one that it makes itself under a umask that leaves it closed
+    # to others (a private /tmp has none yet).
+    [ -d /tmp/.X11-unix ] || { mkdir /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
     local home=$E2E_TMP/gnome
