@@ -367,11 +367,32 @@ void ForgetStoreChecks() {
 }
 
 void DropLogsLeftByThisRun(const std::filesystem::path& file) {
+    if (!OursToDrop(file, "-wal") && !OursToDrop(file, "-shm")) return;
+    // Only a store file is looked into: opening a pipe would wait for a writer.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     if (HeldByAnotherProgram(file)) return;
-    // The log before its index: a log that stays needs no index of ours.
+    // Held the way SQLite holds the log index while it sets it up, so that
+    // no program starting now takes up the files being removed.
+    const std::string shm = file.string() + "-shm";
+    int held = -1;
+    if (Exists(shm)) {
+        held = ::open(shm.c_str(), O_RDWR | O_CLOEXEC);
+        if (held < 0) return;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 120;  // SQLite's lock bytes of the index, to the one every user holds
+        lock.l_len = 9;
+        if (::fcntl(held, F_SETLK, &lock) != 0) {
+            ::close(held);
+            return;
+        }
+    }
     for (const char* part : {"-wal", "-shm"}) {
         if (OursToDrop(file, part)) ::unlink((file.string() + part).c_str());
     }
+    if (held >= 0) ::close(held);
 }
 
 std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file, sqlite3** sound) {
