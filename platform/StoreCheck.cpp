@@ -154,7 +154,11 @@ bool OutsideTheFile(int rc) {
 }
 
 // The cause of a failure that lies in the file, with what SQLite said.
-std::string DamageCause(int rc, const std::string& said) {
+std::string DamageCause(int rc, std::string said) {
+    // SQLite quotes the damaged text, which may hold any byte.
+    for (char& c : said) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
     const int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB) return "the file is not a database";
     // SQLite keeps the layout of the tables as text on the first page: a
@@ -309,9 +313,8 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
             return std::nullopt;
         }
         // The logs belong to the file: left behind, SQLite would lay them
-        // over the fresh store.
-        // The check's own empty log and index stay out of the copy: at rest
-        // it is one file, as the player left it.
+        // over the fresh store. The empty log and the index that the check
+        // itself made go, so that the copy is one file as the player left it.
         for (const char* part : kParts) {
             if (*part == '\0') continue;
             const std::string log = file.string() + part;
