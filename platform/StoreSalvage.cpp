@@ -98,6 +98,18 @@ constexpr std::pair<const char*, const char*> kPlainTables[] = {
 // at most), and is given its plain form at the same root page. Nothing when
 // no such copy can be made; the file itself is never written.
 Connection CopyWithPlainLayout(sqlite3* db) {
+    // The store holds a few pages; a file that claims far more is no store
+    // worth a copy in memory.
+    constexpr sqlite3_int64 kLargest = sqlite3_int64{64} << 20;
+    sqlite3_int64 claimed = 1;
+    for (const char* pragma : {"PRAGMA page_count", "PRAGMA page_size"}) {
+        sqlite3_stmt* ask = nullptr;
+        const bool told = sqlite3_prepare_v2(db, pragma, -1, &ask, nullptr) == SQLITE_OK &&
+                          sqlite3_step(ask) == SQLITE_ROW;
+        claimed *= told ? sqlite3_column_int64(ask, 0) : 0;
+        sqlite3_finalize(ask);
+    }
+    if (claimed <= 0 || claimed > kLargest) return nullptr;
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
     if (bytes == nullptr) return nullptr;
