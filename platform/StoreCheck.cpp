@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -41,6 +42,18 @@ std::mutex& ChecksMutex() {
 std::set<std::string>& Checked() {
     static std::set<std::string> files;
     return files;
+}
+
+// Which log files lay beside each store when this run first looked at it:
+// those it finds there at the end it made itself.
+struct FirstLook {
+    bool wal;
+    bool shm;
+};
+
+std::map<std::string, FirstLook>& FirstLooks() {
+    static std::map<std::string, FirstLook> looks;
+    return looks;
 }
 
 std::function<void(const StoreNotice&)>& NoticeHandler() {
@@ -87,6 +100,25 @@ bool HeldByAnotherProgram(const std::filesystem::path& file) {
     return held(file, kPendingByte, 512) || held(file.string() + "-shm", 120, 16);
 }
 
+// Whether `part` of the store at `file` ("-wal" or "-shm") was made by this
+// run: it was not there when the run first looked.
+bool MadeThisRun(const std::filesystem::path& file, const char* part) {
+    std::lock_guard lock(ChecksMutex());
+    const auto look = FirstLooks().find(file.lexically_normal().string());
+    if (look == FirstLooks().end()) return false;
+    return std::strcmp(part, "-wal") == 0 ? !look->second.wal : !look->second.shm;
+}
+
+// A log file that this run made and may drop: the log index, which SQLite
+// makes anew from the log, or a log that holds nothing.
+bool OursToDrop(const std::filesystem::path& file, const char* part) {
+    const std::string path = file.string() + part;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (std::strcmp(part, "-shm") == 0) return MadeThisRun(file, part);
+    return std::strcmp(part, "-wal") == 0 && info.st_size == 0 && MadeThisRun(file, part);
+}
+
 enum class Verdict { Sound, Damaged, Unusable };
 
 struct Finding {
@@ -97,6 +129,64 @@ struct Finding {
 
 Finding Damaged(const std::filesystem::path& file, std::string cause) {
     return {Verdict::Damaged, {file.string(), std::move(cause), Kind::Lasting}, {}};
+}
+
+// Whether SQLite's `rc` says the store could not be checked for a reason
+// outside the file: another program holds it, it may not be written, the
+// disk or the system failed. Every other failure lies in the file itself.
+bool OutsideTheFile(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_INTERRUPT:
+        case SQLITE_NOLFS:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The cause of a failure that lies in the file, with what SQLite said.
+std::string DamageCause(int rc, std::string said) {
+    // SQLite quotes the damaged text, which may hold any byte.
+    for (char& c : said) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB) return "the file is not a database";
+    // SQLite keeps the layout of the tables as text on the first page: a
+    // name in it that SQLite does not know, or a statement it cannot read,
+    // stops every statement before it reads a row.
+    if (primary == SQLITE_ERROR || said.rfind("malformed database schema", 0) == 0) {
+        return "the file's table layout is damaged (SQLite: " + said + ")";
+    }
+    if (primary == SQLITE_CORRUPT) return "the file is damaged";
+    return "the file is damaged (SQLite: " + said + ")";
+}
+
+// Whether the store's tables are named in the file: a database without them
+// is given them at the first open.
+bool HasStoreTables(sqlite3* db, int* rc) {
+    sqlite3_stmt* count = nullptr;
+    *rc = sqlite3_prepare_v2(db,
+                             "SELECT count(*) FROM sqlite_schema "
+                             "WHERE type = 'table' AND name IN ('reg_key', 'reg_value')",
+                             -1, &count, nullptr);
+    bool named = false;
+    if (*rc == SQLITE_OK) {
+        *rc = sqlite3_step(count);
+        named = *rc == SQLITE_ROW && sqlite3_column_int(count, 0) > 0;
+        if (*rc == SQLITE_ROW) *rc = SQLITE_OK;
+    }
+    sqlite3_finalize(count);
+    return named;
 }
 
 // Opens the store and checks it, writing nothing into it; folds a log left
@@ -125,6 +215,8 @@ Finding Examine(const std::filesystem::path& file, sqlite3** keep) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     std::vector<std::string> rows;
+    // What SQLite said of the failure, taken before the next call clears it.
+    std::string said;
     if (rc == SQLITE_OK) {
         sqlite3_stmt* check = nullptr;
         rc = sqlite3_prepare_v2(db, kCheckSql, -1, &check, nullptr);
@@ -135,14 +227,35 @@ Finding Examine(const std::filesystem::path& file, sqlite3** keep) {
             }
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
+        if (rc != SQLITE_OK) said = sqlite3_errmsg(db);
         sqlite3_finalize(check);
+    }
+    const bool pagesSound = rc == SQLITE_OK && rows == std::vector<std::string>{"ok"};
+    int tablesRc = SQLITE_OK;
+    if (pagesSound && HasStoreTables(db, &tablesRc)) {
+        // Sound pages may still hold a layout the program cannot use (a
+        // reference to a table that is not there, say): each statement it
+        // relies on must prepare. With foreign keys on, as every open has
+        // them, a write's reference is looked up as it is prepared.
+        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        for (const char* sql : kStoreStatements) {
+            sqlite3_stmt* use = nullptr;
+            rc = sqlite3_prepare_v2(db, sql, -1, &use, nullptr);
+            if (rc != SQLITE_OK) said = sqlite3_errmsg(db);
+            sqlite3_finalize(use);
+            if (rc != SQLITE_OK) break;
+        }
+    } else if (tablesRc != SQLITE_OK) {
+        rc = tablesRc;
+        said = sqlite3_errmsg(db);
     }
 
     Finding finding;
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB) {
-        finding = Damaged(file, "the file is not a database");
-    } else if (primary == SQLITE_CORRUPT || (rc == SQLITE_OK && rows != std::vector<std::string>{"ok"})) {
+    if (rc != SQLITE_OK && !OutsideTheFile(rc)) {
+        // A store that cannot be checked counts as damaged as surely as one
+        // that fails the check.
+        finding = Damaged(file, DamageCause(rc, said.empty() ? sqlite3_errstr(rc) : said));
+    } else if (rc == SQLITE_OK && !pagesSound) {
         finding = Damaged(file, "the file is damaged");
     } else if (rc != SQLITE_OK) {
         finding = {Verdict::Unusable,
@@ -200,11 +313,14 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
             return std::nullopt;
         }
         // The logs belong to the file: left behind, SQLite would lay them
-        // over the fresh store.
+        // over the fresh store. The empty log and the index that the check
+        // itself made go, so that the copy is one file as the player left it.
         for (const char* part : kParts) {
             if (*part == '\0') continue;
             const std::string log = file.string() + part;
-            if (Exists(log) && !RenameNew(log, aside + part)) ::unlink(log.c_str());
+            if (OursToDrop(file, part) || (Exists(log) && !RenameNew(log, aside + part))) {
+                ::unlink(log.c_str());
+            }
         }
         return aside;
     }
@@ -250,6 +366,36 @@ bool StoreCheckedThisRun(const std::filesystem::path& file) {
 void ForgetStoreChecks() {
     std::lock_guard lock(ChecksMutex());
     Checked().clear();
+    FirstLooks().clear();
+}
+
+void DropLogsLeftByThisRun(const std::filesystem::path& file) {
+    if (!OursToDrop(file, "-wal") && !OursToDrop(file, "-shm")) return;
+    // Only a store file is looked into: opening a pipe would wait for a writer.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+    if (HeldByAnotherProgram(file)) return;
+    // Held the way SQLite holds the log index while it sets it up, so that
+    // no program starting now takes up the files being removed.
+    const std::string shm = file.string() + "-shm";
+    int held = -1;
+    if (Exists(shm)) {
+        held = ::open(shm.c_str(), O_RDWR | O_CLOEXEC);
+        if (held < 0) return;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 120;  // SQLite's lock bytes of the index, to the one every user holds
+        lock.l_len = 9;
+        if (::fcntl(held, F_SETLK, &lock) != 0) {
+            ::close(held);
+            return;
+        }
+    }
+    for (const char* part : {"-wal", "-shm"}) {
+        if (OursToDrop(file, part)) ::unlink((file.string() + part).c_str());
+    }
+    if (held >= 0) ::close(held);
 }
 
 std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file, sqlite3** sound) {
@@ -257,6 +403,8 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file, sq
     {
         std::lock_guard lock(ChecksMutex());
         if (Checked().count(name) != 0) return std::nullopt;
+        FirstLooks().try_emplace(name, FirstLook{Exists(file.string() + "-wal"),
+                                                 Exists(file.string() + "-shm")});
     }
     auto passed = [&] {
         std::lock_guard lock(ChecksMutex());

@@ -37,8 +37,11 @@ void TellStoreNotices(const std::vector<StoreNotice>& notices);
 
 // Runs before the store at `file` is first opened in this run (and again at
 // later opens until a check has gone through). The file passes when SQLite
-// reads it as a database, its header is one SQLite writes and PRAGMA
-// quick_check finds nothing wrong; a log left by a crash is then folded in.
+// reads it as a database, its header is one SQLite writes, PRAGMA
+// integrity_check finds nothing wrong and the statements that the store is
+// used through can be prepared; a log left by a crash is then folded in. A
+// check that cannot be made at all, as when SQLite cannot read the layout of
+// the tables, fails as surely as one that finds damage.
 // A file that fails is set aside as "<file>.damaged-<date>-<time>" (its log
 // files with it), and a fresh store is made at `file` holding every key and
 // value that could be read. A store that is only busy or cannot be written
@@ -54,7 +57,14 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file,
 // a fresh one took its place).
 bool StoreCheckedThisRun(const std::filesystem::path& file);
 
-// Tests and benchmarks: forget every check of this run.
+// Removes the log files beside the store at `file` that this run made and
+// could not fold in: the log index, and a log that holds nothing, as a
+// connection that could only read, or the check of a damaged file, leaves
+// them. Nothing while another program uses the store.
+void DropLogsLeftByThisRun(const std::filesystem::path& file);
+
+// Tests and benchmarks: forget every check of this run, and which log files
+// lay beside each store when it began.
 void ForgetStoreChecks();
 
 }  // namespace platform

@@ -7,10 +7,12 @@
 namespace platform {
 
 // Folds the log of the store at `file` into the file and removes the log
-// and its index, leaving the one file. Nothing happens while another
+// and its index, leaving the one file. No fold happens while another
 // program still has the store open (its own end folds it), when this run
-// never checked the store, or when it found it damaged. Returns true when
-// the store is one file afterwards.
+// never checked the store, or when it found it damaged; the log files this
+// run made and that hold nothing go all the same (DropLogsLeftByThisRun).
+// Returns true when the store passed this run's check and is one file
+// afterwards.
 bool FoldStoreLog(const std::filesystem::path& file);
 
 }  // namespace platform

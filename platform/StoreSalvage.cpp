@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <string_view>
+#include <utility>
 
 #include "platform/StoreCause.h"
 #include "platform/StoreSchema.h"
@@ -21,8 +24,9 @@ std::string Text(sqlite3_stmt* stmt, int column) {
                 : std::string();
 }
 
-// Reads the rows of `table` with `columns`, handing each to `take`.
-void ReadRows(sqlite3* db, const std::string& table, const std::string& columns,
+// Reads the rows of `table` with `columns`, handing each to `take`. False
+// when SQLite cannot read the table at all, as when its layout is damaged.
+bool ReadRows(sqlite3* db, const std::string& table, const std::string& columns,
               const std::function<void(sqlite3_stmt*)>& take) {
     std::set<sqlite3_int64> seen;
     sqlite3_int64 highest = 0;
@@ -37,12 +41,12 @@ void ReadRows(sqlite3* db, const std::string& table, const std::string& columns,
     const std::string all = "SELECT rowid, " + columns + " FROM " + table;
     if (sqlite3_prepare_v2(db, all.c_str(), -1, &scan, nullptr) != SQLITE_OK) {
         sqlite3_finalize(scan);
-        return;  // the table cannot even be found: nothing of it can be read
+        return false;
     }
     int rc;
     while ((rc = sqlite3_step(scan)) == SQLITE_ROW) keep(scan);
     sqlite3_finalize(scan);
-    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_DONE) return true;
 
     // The scan met damage. Rows are numbered from 1 as they are added, so
     // looking each number up finds the rows on pages the scan never reached.
@@ -59,6 +63,126 @@ void ReadRows(sqlite3* db, const std::string& table, const std::string& columns,
         }
     }
     sqlite3_finalize(probe);
+    return true;
+}
+
+bool SameName(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
+
+// The name that a CREATE TABLE statement gives its table, or "".
+std::string CreatedName(const std::string& sql) {
+    constexpr std::string_view kCreate = "CREATE TABLE ";
+    if (sql.size() <= kCreate.size() ||
+        sqlite3_strnicmp(sql.c_str(), kCreate.data(), static_cast<int>(kCreate.size())) != 0) {
+        return {};
+    }
+    const std::size_t end = sql.find_first_of(" (", kCreate.size());
+    return sql.substr(kCreate.size(), end == std::string::npos ? std::string::npos : end - kCreate.size());
+}
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+
+// The store's two tables as plain tables: the columns in the order that the
+// rows hold them, with no index, collation or reference to get wrong.
+constexpr std::pair<const char*, const char*> kPlainTables[] = {
+    {"reg_key", "CREATE TABLE reg_key (path)"},
+    {"reg_value", "CREATE TABLE reg_value (key, name, type, data)"},
+};
+
+// A copy in memory of the pages of `db` (its log included) whose table
+// layout is written anew from what the program knows of it: each table is
+// found among SQLite's layout rows by its name, the name of its table or
+// the name its CREATE statement gives (one damaged byte spoils one of them
+// at most), and is given its plain form at the same root page. Nothing when
+// no such copy can be made; the file itself is never written.
+Connection CopyWithPlainLayout(sqlite3* db) {
+    // The store holds a few pages; a file that claims far more is no store
+    // worth a copy in memory.
+    constexpr sqlite3_int64 kLargest = sqlite3_int64{64} << 20;
+    sqlite3_int64 claimed = 1;
+    for (const char* pragma : {"PRAGMA page_count", "PRAGMA page_size"}) {
+        sqlite3_stmt* ask = nullptr;
+        const bool told = sqlite3_prepare_v2(db, pragma, -1, &ask, nullptr) == SQLITE_OK &&
+                          sqlite3_step(ask) == SQLITE_ROW;
+        claimed *= told ? sqlite3_column_int64(ask, 0) : 0;
+        sqlite3_finalize(ask);
+    }
+    if (claimed <= 0 || claimed > kLargest) return nullptr;
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (bytes == nullptr) return nullptr;
+    if (size < 100) {
+        sqlite3_free(bytes);
+        return nullptr;
+    }
+    // A copy in memory has no log: it must not ask for one.
+    bytes[18] = 1;
+    bytes[19] = 1;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        sqlite3_free(bytes);
+        return nullptr;
+    }
+    Connection copy(raw);
+    if (sqlite3_deserialize(copy.get(), "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK) {
+        return nullptr;  // the bytes are freed by SQLite
+    }
+    if (sqlite3_exec(copy.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return nullptr;
+    }
+
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(copy.get(), "SELECT type, name, tbl_name, rootpage, sql FROM sqlite_schema", -1,
+                           &rows, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(rows);
+        return nullptr;
+    }
+    sqlite3_int64 roots[std::size(kPlainTables)] = {};
+    int best[std::size(kPlainTables)] = {};
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const std::string type = Text(rows, 0);
+        const std::string name = Text(rows, 1);
+        const std::string table = Text(rows, 2);
+        const sqlite3_int64 root = sqlite3_column_int64(rows, 3);
+        const std::string created = CreatedName(Text(rows, 4));
+        if (root < 2 || SameName(type, "index") ||
+            sqlite3_strnicmp(name.c_str(), "sqlite_autoindex_", 17) == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < std::size(kPlainTables); ++i) {
+            const char* wanted = kPlainTables[i].first;
+            const int score = SameName(name, wanted) + SameName(table, wanted) + SameName(created, wanted);
+            if (score > best[i]) {
+                best[i] = score;
+                roots[i] = root;
+            }
+        }
+    }
+    sqlite3_finalize(rows);
+
+    int rc = sqlite3_exec(copy.get(), "BEGIN; DELETE FROM sqlite_schema", nullptr, nullptr, nullptr);
+    sqlite3_stmt* add = nullptr;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v2(copy.get(), "INSERT INTO sqlite_schema VALUES ('table', ?1, ?1, ?2, ?3)", -1,
+                                &add, nullptr);
+    }
+    for (std::size_t i = 0; i < std::size(kPlainTables) && rc == SQLITE_OK; ++i) {
+        if (best[i] == 0) continue;
+        sqlite3_reset(add);
+        sqlite3_bind_text(add, 1, kPlainTables[i].first, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(add, 2, roots[i]);
+        sqlite3_bind_text(add, 3, kPlainTables[i].second, -1, SQLITE_STATIC);
+        if (sqlite3_step(add) != SQLITE_DONE) rc = SQLITE_ERROR;
+    }
+    sqlite3_finalize(add);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "COMMIT", nullptr, nullptr, nullptr);
+    // Reads the layout just written.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA writable_schema = RESET", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? std::move(copy) : nullptr;
 }
 
 // `path` and each key above it, the topmost first.
@@ -74,10 +198,25 @@ std::vector<std::string> WithParents(const std::string& path) {
 }  // namespace
 
 Salvage ReadWhatCanBeRead(sqlite3* db) {
+    // A layout that SQLite cannot read whole (an unknown index or collation,
+    // a CREATE statement that no longer parses) stops every statement; this
+    // way SQLite takes what it can of it and leaves out the rest.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    Connection copy;
+    bool copied = false;
+    // A table that the layout left out, or left unreadable, is read from a
+    // copy whose layout is written anew.
+    auto read = [&](const char* table, const char* columns, const std::function<void(sqlite3_stmt*)>& take) {
+        if (ReadRows(db, table, columns, take)) return;
+        if (!copied) {
+            copy = CopyWithPlainLayout(db);
+            copied = true;
+        }
+        if (copy) ReadRows(copy.get(), table, columns, take);
+    };
     Salvage salvage;
-    ReadRows(db, "reg_key", "path",
-             [&](sqlite3_stmt* row) { salvage.keys.push_back(Text(row, 1)); });
-    ReadRows(db, "reg_value", "key, name, type, data", [&](sqlite3_stmt* row) {
+    read("reg_key", "path", [&](sqlite3_stmt* row) { salvage.keys.push_back(Text(row, 1)); });
+    read("reg_value", "key, name, type, data", [&](sqlite3_stmt* row) {
         salvage.values.push_back({Text(row, 1), Text(row, 2), Keep(sqlite3_column_value(row, 3)),
                                   Keep(sqlite3_column_value(row, 4))});
     });

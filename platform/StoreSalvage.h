@@ -31,6 +31,11 @@ struct Salvage {
 // Every key and value of the open store `db` that can still be read. Each
 // table is scanned whole; where the scan stops at damage, the rows are then
 // looked up one by one, so that rows beyond a damaged page are found too.
+// A damaged table layout hides no row: SQLite reads what it can of the
+// layout (writable_schema), and a table it still cannot read is read from a
+// copy of the pages in memory whose layout is written anew. Sets
+// writable_schema on `db`, which is to be closed afterwards; writes nothing
+// into the file.
 Salvage ReadWhatCanBeRead(sqlite3* db);
 
 // Makes a new store at `file`, which must not exist, holding `salvage` and

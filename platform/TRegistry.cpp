@@ -162,8 +162,6 @@ std::string KindCause(const std::string& name, const char* wanted) {
     return "the stored value '" + name + "' is not " + wanted;
 }
 
-constexpr const char* kFindKeySql = "SELECT path FROM reg_key WHERE path = ?1";
-
 // The stored letter case of a key path, or nothing when it does not exist.
 // Raises nothing: a failed read counts as "not there", with `*failedRc` set
 // to SQLite's code.
@@ -459,7 +457,7 @@ std::optional<std::string> TRegistry::Resolve(const std::string& path, bool crea
             continue;
         }
         if (failedRc != SQLITE_OK) break;
-        Statement insert = Query("INSERT INTO reg_key (path) VALUES (?1)");
+        Statement insert = Query(kAddKeySql);
         if (!insert.Ok()) {
             failedRc = insert.PrepareRc();
             break;
@@ -497,7 +495,7 @@ void TRegistry::CreateKey(const std::string& path) {
 std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     // With no key open, or none ever opened, nothing can be found.
     if (!current_ || !db_) return std::nullopt;
-    Statement read = Query("SELECT type, data FROM reg_value WHERE key = ?1 AND name = ?2");
+    Statement read = Query(kReadValueSql);
     if (!read.Ok()) {
         Fail(read.PrepareRc());
         throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
@@ -540,10 +538,7 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
 
 bool TRegistry::StoreValue(const std::string& key, const std::string& name, std::uint32_t type,
                            std::string_view data) {
-    // The key column refers to reg_key, so a value cannot outlive its key.
-    Statement write = Query(
-        "INSERT INTO reg_value (key, name, type, data) VALUES (?1, ?2, ?3, ?4) "
-        "ON CONFLICT (key, name) DO UPDATE SET type = excluded.type, data = excluded.data");
+    Statement write = Query(kWriteValueSql);
     if (!write.Ok()) {
         Fail(write.PrepareRc());
         return false;

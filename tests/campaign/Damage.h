@@ -282,6 +282,18 @@ public:
         }
     }
 
+    // The good store with one byte of the table layout text on page 1
+    // changed: the first `from` there reads `to`, which differs from it in
+    // one byte. Nothing when page 1 holds no `from`.
+    std::optional<DamageCase> SchemaText(const std::string& what, const std::string& from,
+                                         const std::string& to) const {
+        StoreFiles files = walStore_;
+        const std::size_t at = files.db.substr(0, 4096).find(from);
+        if (at == std::string::npos || from.size() != to.size()) return std::nullopt;
+        files.db.replace(at, to.size(), to);
+        return DamageCase{what + " (" + from + " reads " + to + ")", files};
+    }
+
 private:
     std::size_t Pick(std::size_t below) {
         if (below == 0) return 0;

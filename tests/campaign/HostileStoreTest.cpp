@@ -153,6 +153,88 @@ TEST(HostileStores, DamagedStoresAreSetAsideWithEveryReadableValueAndNothingWrit
     std::printf("campaign: %d damaged stores set aside, %d kept in place\n", setAside, kept);
 }
 
+bool HasLineStartingWith(const Box& box, const std::string& start) {
+    for (const std::string& each : box.details) {
+        if (each.rfind(start, 0) == 0) return true;
+    }
+    return false;
+}
+
+struct SchemaCase {
+    const char* what;
+    const char* from;  // text of the table layout on page 1
+    const char* to;    // the same text with one byte changed
+};
+
+void PrintTo(const SchemaCase& c, std::ostream* os) { *os << c.what; }
+
+class DamagedLayout : public ::testing::TestWithParam<SchemaCase> {};
+
+// One byte of the table layout that SQLite keeps on page 1 changed: the
+// pages and rows are whole, but SQLite cannot check the store, or the
+// program cannot use it. It is damage all the same: set aside at the first
+// start with every value carried over, and never met again.
+TEST_P(DamagedLayout, IsSetAsideAtTheFirstStartWithEveryValueAndTheNextStartIsClean) {
+    TempDir dir;
+    const SchemaCase& c = GetParam();
+    const auto damage = DamageMaker(dir / "scratch", kSeed).SchemaText(c.what, c.from, c.to);
+    ASSERT_TRUE(damage.has_value()) << "page 1 holds no " << c.from;
+    const fs::path config = dir / "config";
+    const fs::path store = StoreIn(config);
+    damage->files.Put(store);
+    const fs::path good = dir / "good" / "registry.sqlite3";
+    GoodStore(dir / "scratch-good", true, false).Put(good);
+    const std::vector<ValueKey> all = AllValues();
+    const Values stored = Readable(good, all);
+    ASSERT_EQ(stored.size(), all.size());
+
+    const Session first = RunSession(config, {"start", "toggle", "close", "close"});
+    ExpectSound(first, store);
+    const auto copies = DamagedCopies(store.parent_path());
+    ASSERT_EQ(copies.size(), 1u) << "not set aside\n" << first.Describe();
+    EXPECT_EQ(ReadBytes(store.parent_path() / copies[0]), damage->files.db) << "the damaged file was written";
+    ASSERT_EQ(first.boxes.size(), 1u) << first.Describe();
+    const Box& notice = first.boxes[0];
+    EXPECT_EQ(notice.icon, "warning");
+    EXPECT_TRUE(HasLineStartingWith(notice, "Cause: the file's table layout is damaged (SQLite: "))
+        << first.Describe();
+    EXPECT_TRUE(HasLineStartingWith(notice, std::to_string(all.size()) + " values that could still be read went over"))
+        << first.Describe();
+    EXPECT_EQ(first.refusedCloses, 0) << first.Describe();
+
+    // Every value went over; the close then stored the settings anew.
+    std::set<std::string> expected = {"registry.sqlite3", copies[0]};
+    EXPECT_EQ(FolderFiles(store.parent_path()), expected);
+    EXPECT_EQ(testsupport::RawStore(store).IntegrityCheck(), "ok");
+    const Values after = Readable(store, all);
+    for (const auto& [value, data] : stored) {
+        SCOPED_TRACE(value.first + " " + value.second);
+        ASSERT_EQ(after.count(value), 1u) << "lost";
+        if (value.first != kSettingsKey) {
+            EXPECT_EQ(after.at(value), data);
+        }
+    }
+    EXPECT_EQ(after.at({kSettingsKey, "Clearing"}), "4:01000000") << "the close was not stored";
+
+    const Session next = RunSession(config, {"start", "close"});
+    ExpectSound(next, store);
+    EXPECT_TRUE(next.boxes.empty()) << next.Describe();
+    EXPECT_EQ(FolderFiles(store.parent_path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedLayout,
+    ::testing::Values(
+        SchemaCase{"collation_of_a_value_column", "NOT NULL COLLATE NOCASE REF", "NOT NULL COLLATE NOCASF REF"},
+        SchemaCase{"collation_of_the_key_column", "PRIMARY KEY COLLATE NOCASE", "PRIMARY KEY COLLATE NOCAS_"},
+        SchemaCase{"name_of_the_value_index", "sqlite_autoindex_reg_value_1", "sqlite_autoindex_reg_valuf_1"},
+        SchemaCase{"name_of_the_key_index", "sqlite_autoindex_reg_key_1", "sqlite_autoindex_reg_key_9"},
+        SchemaCase{"CREATE_that_no_longer_parses", "CREATE TABLE reg_value", "CREATE TABLF reg_value"},
+        SchemaCase{"CREATE_naming_another_table", "CREATE TABLE reg_key", "CREATE TABLE reg_kez"},
+        // SQLite's own check passes this one: only a write finds no parent.
+        SchemaCase{"CREATE_referring_to_no_table", "REFERENCES reg_key(path)", "REFERENCES reg_kez(path)"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // A place for one session's store, holding the good store.
 struct Place {
     explicit Place(const TempDir& dir, const std::string& name = "place")
@@ -335,6 +417,22 @@ TEST_F(ReadOnlyFolder, AStoreThatCannotBeWrittenIsReadNamedAndLeftAlone) {
     EXPECT_EQ(s.refusedCloses, 1);
     EXPECT_EQ(ReadBytes(place.store), before);
     EXPECT_TRUE(DamagedCopies(place.store.parent_path()).empty());
+}
+
+// The folder takes new files, the store does not: reading the store makes
+// its log and log index, which the program must not leave behind.
+TEST_F(ReadOnlyFolder, AStoreThatCanOnlyBeReadIsLeftAsOneFile) {
+    Place place(dir);
+    const std::string before = ReadBytes(place.store);
+    fs::permissions(place.store.parent_path(), fs::perms::others_all, fs::perm_options::add);
+    const Session s = AsNobody(place.config, {"start", "toggle", "close", "close"});
+    ExpectSound(s, place.store);
+    ASSERT_EQ(s.boxes.size(), 2u) << s.Describe();
+    EXPECT_EQ(s.boxes[0].text, "Failed to create key Korvane-Hub.");
+    EXPECT_EQ(s.boxes[0].details[1], "Cause: no permission to write this file.");
+    EXPECT_EQ(s.boxes[1].text, "Failed to set data for 'Clearing'");
+    EXPECT_EQ(ReadBytes(place.store), before);
+    EXPECT_EQ(FolderFiles(place.store.parent_path()), std::set<std::string>{"registry.sqlite3"});
 }
 
 TEST_F(ReadOnlyFolder, ADamagedStoreThatCannotBeSetAsideIsNeitherMovedNorWritten) {

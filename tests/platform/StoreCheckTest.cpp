@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <unistd.h>
 #include <set>
@@ -134,6 +135,17 @@ TEST_P(DamagedStore, IsSetAsideUntouchedAndWhatCanBeReadGoesIntoAFreshStore) {
         std::ofstream(file, std::ios::trunc) << "These bytes are no database, and must stay as they are.\n";
     } else if (what == "cut short") {
         fs::resize_file(file, 5000);
+    } else if (what.rfind("layout: ", 0) == 0) {
+        // One byte of the layout text that SQLite keeps on page 1.
+        static const std::map<std::string, std::pair<std::string, std::string>> kLayout = {
+            {"layout: collation unknown", {"NULL COLLATE NOCASE REF", "NULL COLLATE NOCASF REF"}},
+            {"layout: index name changed", {"sqlite_autoindex_reg_key_1", "sqlite_autoindex_reg_kez_1"}},
+            {"layout: CREATE no longer parses", {"CREATE TABLE reg_value (", "CREATE TABLE reg_value ["}},
+        };
+        const auto& [from, to] = kLayout.at(what);
+        const auto at = Bytes(file).substr(0, 4096).find(from);
+        ASSERT_NE(at, std::string::npos);
+        Patch(static_cast<long>(at), to);
     }
     const std::string damaged = Bytes(file);
 
@@ -177,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"index page zero-filled", true},
                       DamageCase{"index entry changed", true},
                       DamageCase{"table page header damaged", false},
-                      DamageCase{"not a database", false}, DamageCase{"cut short", false}),
+                      DamageCase{"not a database", false}, DamageCase{"cut short", false},
+                      DamageCase{"layout: collation unknown", true},
+                      DamageCase{"layout: index name changed", true},
+                      DamageCase{"layout: CREATE no longer parses", true}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
