@@ -416,6 +416,13 @@ TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) 
     resets = Only(QAccessible::TableModelChanged);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Readers that keep a table's size are told that its cells are new.
+    const std::vector<Seen> created = Only(QAccessible::ObjectCreated);
+    EXPECT_TRUE(std::any_of(created.begin(), created.end(), [&](const Seen& s) {
+        return s.object == form1.GridView2 && s.child == 0;
+    }));
+#endif
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form1.GridView2);
     EXPECT_EQ(board->childCount(), 81);
     EXPECT_EQ(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "flag");

@@ -89,9 +89,9 @@ class Speech:
                 return []
             time.sleep(0.05)
 
-    def expect(self, mark, pattern, what, seconds=8.0):
+    def wait(self, mark, pattern, seconds=8.0):
         """Waits for a line matching `pattern` after `mark`; returns its match
-        and the mark after that line."""
+        and the mark after that line, or None and `mark`."""
         regex = re.compile(pattern)
         deadline = time.monotonic() + seconds
         while True:
@@ -101,8 +101,15 @@ class Speech:
                 if m:
                     return m, mark + i + 1
             if time.monotonic() > deadline:
-                fail("not heard: %s (/%s/); heard: %s" % (what, pattern, said))
+                return None, mark
             time.sleep(0.05)
+
+    def expect(self, mark, pattern, what, seconds=8.0):
+        """As wait, but a line not heard fails the test."""
+        m, after = self.wait(mark, pattern, seconds)
+        if m is None:
+            fail("not heard: %s (/%s/); heard: %s" % (what, pattern, self.since(mark)))
+        return m, after
 
 
 def say(speech, *names):
@@ -152,6 +159,10 @@ def choose_ranked(speech, level, down):
     mark = speech.mark()
     keys("F10", "Down", "Right", *(["Down"] * down))
     speech.expect(mark, re.escape(level), level + " in the menu")
+    # As a player does: the item heard out before it is chosen. A key that
+    # Orca 48 takes up only once the window it opens is there leaves that
+    # window's first words unsaid.
+    speech.idle()
     keys("Return")
 
 
@@ -170,6 +181,23 @@ def focus_board(speech, board, rows, cols):
             check(cell_line(said), "a cell as the board takes the focus", said)
             return said
     fail("Tab never reached the board")
+
+
+def field_on_opening(speech, mark, pattern, what):
+    """Waits for a window's first field to be said as the window opens.
+    Orca 48 may take up the key that opened the window only once the window
+    is there: it then moves to the field without a word (its presentation of
+    a key, when the focus is a window), and the field's own focus, coming
+    after, is nothing new to it. The player hears the field on asking where
+    they are (KP_Enter); that must say it. Returns the mark after the field
+    and whether it was said unasked."""
+    m, after = speech.wait(mark, pattern)
+    if m is not None:
+        return after, True
+    said = say(speech, "KP_Enter")
+    check(any(re.match(pattern, t) for t in said), what + ", asked for", said)
+    print("(Orca took up the key late: %s heard on asking)" % what, flush=True)
+    return speech.mark(), False
 
 
 def whole_game(speech):
@@ -321,8 +349,10 @@ def whole_game(speech):
     m, mark = speech.expect(mark, r"Stats dialog won in (\d+) seconds?( won in \1 seconds?)?",
                             "the win before the prompt")
     seconds = m.group(1)
-    _, mark = speech.expect(mark, r"Enter your Name: text", "the prompt's field by name")
-    speech.expect(mark, r"Anonymous selected", "the whole default name")
+    mark, unasked = field_on_opening(speech, mark, r"Enter your Name: text",
+                                     "the prompt's field by name")
+    if unasked:
+        speech.expect(mark, r"Anonymous selected", "the whole default name")
     print("%-22s %s" % ("(winning press)", " | ".join(speech.since(mark - 3))), flush=True)
     said = say(speech, "Return")
     check("won in %s seconds" % seconds in said or "won in 1 second" in said,
@@ -333,9 +363,14 @@ def whole_game(speech):
     mark = speech.mark()
     keys("F10", "Down", "Down")
     _, mark = speech.expect(mark, r"Unranked", "Unranked in the menu")
+    speech.idle()
+    mark = speech.mark()
     said = say(speech, "Return")
     check("Unranked dialog" in said, "the dialog as a dialog", said)
-    check(said[-2:] == ["Rows (max 16): text", "16"], "the rows field and its whole value", said)
+    _, unasked = field_on_opening(speech, mark, r"Rows \(max 16\): text", "the rows field")
+    if unasked:
+        check(said[-2:] == ["Rows (max 16): text", "16"], "the rows field and its whole value",
+              said)
     said = say(speech, "Tab")
     check(said[-2:] == ["Lines (max 30): text", "30 selected"], "the lines field", said)
     said = say(speech, "Tab")
@@ -344,6 +379,7 @@ def whole_game(speech):
     keys("ctrl+a")
     bp.type_text("0")
     keys("Tab")
+    speech.idle()
     said = say(speech, "Return")
     check("Input Incorrect" in said, "Input Incorrect", said)
     keys("Return")
