@@ -442,4 +442,17 @@ TEST_F(AccessibilityEventsTest, TheSecondsCounterAnnouncesEachTick) {
     EXPECT_EQ(values[1].value, QVariant(2));
 }
 
+TEST_F(AccessibilityEventsTest, AMessageIsAnAlertThatCarriesItsText) {
+    QMessageBox box(QMessageBox::NoIcon, "[KH]-Tarnhollow", "Input Incorrect", QMessageBox::Ok,
+                    &form1);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), "[KH]-Tarnhollow");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Read at once, before the label inside can be: the message comes along.
+    EXPECT_EQ(alert->text(QAccessible::Description), "Input Incorrect");
+#endif
+}
+
 }  // namespace
