@@ -423,6 +423,9 @@ def rows_off(speech):
     frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
     board = Board(frame)
     speech.expect(0, r"Screen reader on", "Orca")
+    # Orca reads the window it starts in first (Orca 48 takes a while);
+    # keys pressed meanwhile can go unheard.
+    speech.idle()
     mark = speech.mark()
     choose_ranked(speech, "Novice", 0)
     wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
