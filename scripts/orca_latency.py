@@ -20,8 +20,17 @@ def spoken(log, offset):
         f.seek(offset)
         lines = f.read().splitlines()
     today = datetime.datetime.now()
+    echo = False
     for line in lines:
+        # Orca 48 says a key's name next after this line; Orca 43 ends it
+        # with a space.
+        if "Presenting keyboard event" in line:
+            echo = True
+            continue
         m = LINE.match(line)
+        if m and echo:
+            echo = False
+            continue
         if m and not m.group(4).endswith(" "):
             at = today.replace(hour=int(m.group(1)), minute=int(m.group(2)), second=0,
                                microsecond=0).timestamp() + float(m.group(3))

@@ -34,6 +34,7 @@ struct Seen {
     QAccessibleTableModelChangeEvent::ModelChangeType change = {};
     int firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
     QVariant value;  // ValueChanged
+    bool focused = false;  // StateChanged: the focused state among the changes
 };
 
 std::vector<Seen>* recording = nullptr;
@@ -56,6 +57,9 @@ void Record(QAccessibleEvent* event) {
         seen.lastRow = change->lastRow();
         seen.firstColumn = change->firstColumn();
         seen.lastColumn = change->lastColumn();
+    }
+    if (event->type() == QAccessible::StateChanged) {
+        seen.focused = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused;
     }
     if (event->type() == QAccessible::ValueChanged) {
         seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
@@ -142,6 +146,18 @@ protected:
         return focus.empty() ? Seen{} : focus.back();
     }
 
+    // Every event that gives a cell of the board the focus: a focus event,
+    // or, as the board takes the focus with Qt 6.8, the cell's focused state.
+    std::vector<Seen> CellFocus() {
+        std::vector<Seen> found;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(found), [this](const Seen& s) {
+            const bool focus = s.type == QAccessible::Focus ||
+                               (s.type == QAccessible::StateChanged && s.focused);
+            return focus && s.object == form1.GridView2 && s.child >= 0;
+        });
+        return found;
+    }
+
     std::vector<Seen> Only(QAccessible::Event type) {
         std::vector<Seen> found;
         std::copy_if(events.begin(), events.end(), std::back_inserter(found),
@@ -181,8 +197,22 @@ TEST_F(AccessibilityEventsTest, FocusComingToTheBoardEndsOnItsSelectedCell) {
     QCoreApplication::processEvents();
     const std::vector<Seen> focus = Only(QAccessible::Focus);
     ASSERT_FALSE(focus.empty());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The board's own focus is the last focus event, so that no reader
+    // drops it before saying the board's name; the cell follows as a cell
+    // whose state became focused.
+    EXPECT_EQ(focus.back().object, form1.GridView2);
+    EXPECT_EQ(focus.back().child, -1);
+    const std::vector<Seen> states = Only(QAccessible::StateChanged);
+    ASSERT_FALSE(states.empty());
+    EXPECT_EQ(states.back().object, form1.GridView2);
+    EXPECT_EQ(states.back().child, Index({4, 1}));
+    EXPECT_TRUE(states.back().focused);
+    EXPECT_EQ(events.back().type, QAccessible::StateChanged);
+#else
     EXPECT_EQ(focus.back().object, form1.GridView2);
     EXPECT_EQ(focus.back().child, Index({4, 1}));
+#endif
 }
 
 // A reader says what reaches it through the focused object: after a press
@@ -351,8 +381,8 @@ TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
     QCoreApplication::processEvents();
     std::vector<Seen> said;
-    for (const Seen& s : Only(QAccessible::Focus)) {
-        if (s.object == form1.GridView2 && s.child >= 0 && !s.description.empty()) said.push_back(s);
+    for (const Seen& s : CellFocus()) {
+        if (!s.description.empty()) said.push_back(s);
     }
     ASSERT_EQ(said.size(), 2u);
     for (const Seen& s : said) {
@@ -364,7 +394,8 @@ TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) 
     events.clear();
     form1.GridView2->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Focused().description, "");
+    ASSERT_FALSE(CellFocus().empty());
+    EXPECT_EQ(CellFocus().back().description, "");
 }
 
 TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) {
@@ -385,6 +416,13 @@ TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) 
     resets = Only(QAccessible::TableModelChanged);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Readers that keep a table's size are told that its cells are new.
+    const std::vector<Seen> created = Only(QAccessible::ObjectCreated);
+    EXPECT_TRUE(std::any_of(created.begin(), created.end(), [&](const Seen& s) {
+        return s.object == form1.GridView2 && s.child == 0;
+    }));
+#endif
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form1.GridView2);
     EXPECT_EQ(board->childCount(), 81);
     EXPECT_EQ(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "flag");
@@ -402,6 +440,19 @@ TEST_F(AccessibilityEventsTest, TheSecondsCounterAnnouncesEachTick) {
     EXPECT_EQ(values[0].name, "Seconds: 1");
     EXPECT_EQ(values[0].value, QVariant(1));
     EXPECT_EQ(values[1].value, QVariant(2));
+}
+
+TEST_F(AccessibilityEventsTest, AMessageIsAnAlertThatCarriesItsText) {
+    QMessageBox box(QMessageBox::NoIcon, "[KH]-Tarnhollow", "Input Incorrect", QMessageBox::Ok,
+                    &form1);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), "[KH]-Tarnhollow");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Read at once, before the label inside can be: the message comes along.
+    EXPECT_EQ(alert->text(QAccessible::Description), "Input Incorrect");
+#endif
 }
 
 }  // namespace

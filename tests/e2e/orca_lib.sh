@@ -61,10 +61,11 @@ start_orca() {
     fail "Orca did not start: $(tail -5 "$log.out")"
 }
 
+# Orca 48 handles its signals in Python, which waits while Orca sits in its
+# event loop: asked to end and not ending, it is made to.
 stop_orca() {
     [ -n "$ORCA_PID" ] || return 0
-    kill "$ORCA_PID" 2>/dev/null || true
-    wait "$ORCA_PID" 2>/dev/null || true
+    end_processes "$ORCA_PID"
     ORCA_PID=
 }
 

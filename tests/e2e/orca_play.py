@@ -33,6 +33,7 @@ class Speech:
         self.log = log
         self.heard = []  # (time read, text)
         self._offset = 0
+        self._echo = False
 
     def _read(self):
         with open(self.log, encoding="utf-8", errors="replace") as f:
@@ -41,9 +42,20 @@ class Speech:
         end = chunk.rfind("\n") + 1  # whole lines only
         self._offset += len(chunk[:end].encode("utf-8", errors="replace"))
         for line in chunk[:end].splitlines():
+            # Orca 48 says a key's name next after this line, Orca 43 ends
+            # it with a space ("space ", "tab ").
+            if "Presenting keyboard event" in line:
+                self._echo = True
+                continue
             m = self.LINE.search(line)
-            if m and not m.group(1).endswith(" "):  # "space ", "tab ": key echo
-                self.heard.append((time.monotonic(), m.group(1)))
+            if m and self._echo:
+                self._echo = False
+                continue
+            if m and not m.group(1).endswith(" "):
+                # Orca 43 ends every utterance with a full stop, Orca 48
+                # some only: heard without it.
+                text = m.group(1)
+                self.heard.append((time.monotonic(), text[:-1] if text.endswith(".") else text))
 
     def mark(self):
         self._read()
@@ -77,9 +89,9 @@ class Speech:
                 return []
             time.sleep(0.05)
 
-    def expect(self, mark, pattern, what, seconds=8.0):
+    def wait(self, mark, pattern, seconds=8.0):
         """Waits for a line matching `pattern` after `mark`; returns its match
-        and the mark after that line."""
+        and the mark after that line, or None and `mark`."""
         regex = re.compile(pattern)
         deadline = time.monotonic() + seconds
         while True:
@@ -89,8 +101,15 @@ class Speech:
                 if m:
                     return m, mark + i + 1
             if time.monotonic() > deadline:
-                fail("not heard: %s (/%s/); heard: %s" % (what, pattern, said))
+                return None, mark
             time.sleep(0.05)
+
+    def expect(self, mark, pattern, what, seconds=8.0):
+        """As wait, but a line not heard fails the test."""
+        m, after = self.wait(mark, pattern, seconds)
+        if m is None:
+            fail("not heard: %s (/%s/); heard: %s" % (what, pattern, self.since(mark)))
+        return m, after
 
 
 def say(speech, *names):
@@ -132,14 +151,18 @@ def cell_line(said):
     """The cell names among what was said."""
     cells = {"covered", "empty", "flag", "question mark", "bomb", "flagged bomb"} | \
         {str(n) for n in range(1, 9)}
-    return [t.rstrip(".") for t in said if t.rstrip(".") in cells]
+    return [t for t in said if t in cells]
 
 
 def choose_ranked(speech, level, down):
     """F10, Down to Ranked, Right into it, Down to `level`, Enter."""
     mark = speech.mark()
     keys("F10", "Down", "Right", *(["Down"] * down))
-    speech.expect(mark, re.escape(level) + r"\.?", level + " in the menu")
+    speech.expect(mark, re.escape(level), level + " in the menu")
+    # As a player does: the item heard out before it is chosen. A key that
+    # Orca 48 takes up only once the window it opens is there leaves that
+    # window's first words unsaid.
+    speech.idle()
     keys("Return")
 
 
@@ -151,11 +174,30 @@ def focus_board(speech, board, rows, cols):
         keys("Tab")
         said = speech.settle(mark)
         if any(t.startswith("Board: ") for t in said):
-            check("table with %d rows %d columns" % (rows, cols) in said,
+            # Orca 48 says the board's keys in the same breath.
+            size = "table with %d rows %d columns" % (rows, cols)
+            check(any(t == size or t.startswith(size + " ") for t in said),
                   "the board's size as a table", said)
             check(cell_line(said), "a cell as the board takes the focus", said)
             return said
     fail("Tab never reached the board")
+
+
+def field_on_opening(speech, mark, pattern, what):
+    """Waits for a window's first field to be said as the window opens.
+    Orca 48 may take up the key that opened the window only once the window
+    is there: it then moves to the field without a word (its presentation of
+    a key, when the focus is a window), and the field's own focus, coming
+    after, is nothing new to it. The player hears the field on asking where
+    they are (KP_Enter); that must say it. Returns the mark after the field
+    and whether it was said unasked."""
+    m, after = speech.wait(mark, pattern)
+    if m is not None:
+        return after, True
+    said = say(speech, "KP_Enter")
+    check(any(re.match(pattern, t) for t in said), what + ", asked for", said)
+    print("(Orca took up the key late: %s heard on asking)" % what, flush=True)
+    return speech.mark(), False
 
 
 def whole_game(speech):
@@ -165,9 +207,9 @@ def whole_game(speech):
 
     # The window says its title once: the frame, then where to go.
     mark = 0
-    _, mark = speech.expect(mark, r"\[KH\]-Tarnhollow frame\.", "the window's title")
-    speech.expect(mark, r"Tab moves to the board\.", "the way to the board")
-    check("[KH]-Tarnhollow." not in speech.since(0), "the title said twice", speech.since(0))
+    _, mark = speech.expect(mark, r"\[KH\]-Tarnhollow frame", "the window's title")
+    speech.expect(mark, r"Tab moves to the board", "the way to the board")
+    check("[KH]-Tarnhollow" not in speech.since(0), "the title said twice", speech.since(0))
 
     # --- Novice, moves ------------------------------------------------------
     choose_ranked(speech, "Novice", 0)
@@ -176,7 +218,7 @@ def whole_game(speech):
     # The first arrow after Tab speaks, and only the cell landed on.
     for key in ("Right", "Right", "Left"):
         said = say(speech, key)
-        check(said == ["covered."], key + " says the cell landed on alone", said)
+        check(said == ["covered"], key + " says the cell landed on alone", said)
     facts.add("move")
     # Up and Down read the whole row in Orca's defaults; the cell landed on
     # is among it.
@@ -185,17 +227,17 @@ def whole_game(speech):
 
     # --- presses --------------------------------------------------------------
     said = say(speech, "f")
-    check(said[:2] == ["flag.", "9 bombs left."], "a flag and its count", said)
+    check(said[:2] == ["flag", "9 bombs left"], "a flag and its count", said)
     said = say(speech, "f")
-    check(said[:2] == ["question mark.", "10 bombs left."], "a question mark and its count", said)
+    check(said[:2] == ["question mark", "10 bombs left"], "a question mark and its count", said)
     said = say(speech, "f")
-    check(said == ["covered."], "the cell covered again", said)
+    check(said == ["covered"], "the cell covered again", said)
     facts.add("flag")
 
     # --- how the game stands ------------------------------------------------
     said = say(speech, "s")
-    check(len(said) == 2 and said[0] == "covered." and
-          re.fullmatch(r"10 bombs left, \d+ seconds?, running\.", said[1]),
+    check(len(said) == 2 and said[0] == "covered" and
+          re.fullmatch(r"10 bombs left, \d+ seconds?, running", said[1]),
           "the status key", said)
     # Flat review, a line up from the board's top row: the counters, with
     # their numbers.
@@ -209,13 +251,13 @@ def whole_game(speech):
     say(speech, "KP_Subtract")  # leaves flat review
     # Where-am-I on the board: the cell and where it lies.
     said = say(speech, "KP_Enter")
-    check(any(re.fullmatch(r"column \d of 9 row \d of 9\.", t) for t in said),
+    check(any(re.fullmatch(r"column \d of 9 row \d of 9", t) for t in said),
           "where-am-I on a cell", said)
     facts.add("counters")
 
     # --- Pause ------------------------------------------------------------------
     said = say(speech, "Tab", "Tab")
-    check("Pause check box not checked." in said, "Pause as a toggle, not pressed", said)
+    check("Pause check box not checked" in said, "Pause as a toggle, not pressed", said)
     said = say(speech, "space")
     check(said == ["checked"], "pausing", said)
     check(board.size() == (0, 0), "no cells under the cover", said)
@@ -235,15 +277,15 @@ def whole_game(speech):
         move(speech, board, target)
         said = say(speech, "space" if kind == "uncover" else "f")
         name = board.cell_name(*target)
-        check(said and said[0] == name + ".", "the pressed cell first (%s)" % name, said)
+        check(said and said[0] == name, "the pressed cell first (%s)" % name, said)
         if kind == "flag":
-            check(said[1:2] == ["%d bombs left." % (10 - sum(r.count("flag") for r in board.names()))],
+            check(said[1:2] == ["%d bombs left" % (10 - sum(r.count("flag") for r in board.names()))],
                   "a flag's count", said)
         elif name == "bomb":
-            check(said[1:2] == ["game lost."], "the loss", said)
+            check(said[1:2] == ["game lost"], "the loss", said)
             facts.add("loss")
         elif name == "empty":
-            check(len(said) > 1 and re.fullmatch(r"\d+ cells cleared\.", said[1]),
+            check(len(said) > 1 and re.fullmatch(r"\d+ cells cleared", said[1]),
                   "the clearing's count", said)
             facts.add("clearing")
         else:
@@ -252,7 +294,8 @@ def whole_game(speech):
 
     def new_game():
         said = say(speech, "Tab")
-        check("New Game push button." in said, "New Game after the board", said)
+        check(any(re.fullmatch(r"New Game (push )?button", t) for t in said),
+              "New Game after the board", said)
         said = say(speech, "space", "shift+Tab")
         check(any(t.startswith("Board: 9 rows, 9 columns, 10 bombs, not started") for t in said),
               "the new game's board", said)
@@ -291,7 +334,7 @@ def whole_game(speech):
             check(len(cell_line(said)) == 1, "reviewing the lost board", said)
             before = board.names()
             said = say(speech, "space")
-            check(len(said) == 2 and said[1] == "game lost.", "a refused press says why", said)
+            check(len(said) == 2 and said[1] == "game lost", "a refused press says why", said)
             check(board.names() == before, "the refused press changed nothing", said)
             facts.add("review")
         if board.state() == "won" and not losing:
@@ -302,33 +345,43 @@ def whole_game(speech):
     # The time before the name prompt, with the prompt; the field named and
     # read whole.
     check(board.state() == "won", "a won board", [])
-    m, mark = speech.expect(mark, r"Stats dialog won in (\d+) seconds?\.", "the win before the prompt")
+    # Orca 48 says the message twice, as the dialog's text and description.
+    m, mark = speech.expect(mark, r"Stats dialog won in (\d+) seconds?( won in \1 seconds?)?",
+                            "the win before the prompt")
     seconds = m.group(1)
-    _, mark = speech.expect(mark, r"Enter your Name: text\.", "the prompt's field by name")
-    speech.expect(mark, r"Anonymous selected\.", "the whole default name")
+    mark, unasked = field_on_opening(speech, mark, r"Enter your Name: text",
+                                     "the prompt's field by name")
+    if unasked:
+        speech.expect(mark, r"Anonymous selected", "the whole default name")
     print("%-22s %s" % ("(winning press)", " | ".join(speech.since(mark - 3))), flush=True)
     said = say(speech, "Return")
-    check("won in %s seconds." % seconds in said or "won in 1 second." in said,
+    check("won in %s seconds" % seconds in said or "won in 1 second" in said,
           "the win said again on the board", said)
     facts.add("win")
 
     # --- the Unranked dialog --------------------------------------------------------
     mark = speech.mark()
     keys("F10", "Down", "Down")
-    _, mark = speech.expect(mark, r"Unranked\.", "Unranked in the menu")
+    _, mark = speech.expect(mark, r"Unranked", "Unranked in the menu")
+    speech.idle()
+    mark = speech.mark()
     said = say(speech, "Return")
-    check("Unranked dialog." in said, "the dialog as a dialog", said)
-    check(said[-2:] == ["Rows (max 16): text.", "16."], "the rows field and its whole value", said)
+    check("Unranked dialog" in said, "the dialog as a dialog", said)
+    _, unasked = field_on_opening(speech, mark, r"Rows \(max 16\): text", "the rows field")
+    if unasked:
+        check(said[-2:] == ["Rows (max 16): text", "16"], "the rows field and its whole value",
+              said)
     said = say(speech, "Tab")
-    check(said[-2:] == ["Lines (max 30): text.", "30 selected."], "the lines field", said)
+    check(said[-2:] == ["Lines (max 30): text", "30 selected"], "the lines field", said)
     said = say(speech, "Tab")
-    check(said[-2:] == ["Bombs (rows*lines>bombs): text.", "99 selected."], "the bombs field", said)
+    check(said[-2:] == ["Bombs (rows*lines>bombs): text", "99 selected"], "the bombs field", said)
     # Nothing fits: Input Incorrect.
     keys("ctrl+a")
     bp.type_text("0")
     keys("Tab")
+    speech.idle()
     said = say(speech, "Return")
-    check("Input Incorrect." in said, "Input Incorrect", said)
+    check("Input Incorrect" in said, "Input Incorrect", said)
     keys("Return")
     dialog = wait_for("the dialog back", lambda: bp.find_window("Unranked", pyatspi.ROLE_DIALOG))
     ok = bp.find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
@@ -353,12 +406,12 @@ def whole_game(speech):
         said = say(speech, "f")
         if board.state() == "won":
             break
-        check(said[:2] == ["flag.", "0 bombs left."], "a flag on a safe cell", said)
+        check(said[:2] == ["flag", "0 bombs left"], "a flag on a safe cell", said)
         said = say(speech, "f", "f")
-        check(said[-1:] == ["covered."], "the flag taken off", said)
+        check(said[-1:] == ["covered"], "the flag taken off", said)
     check(any("You`ve won this Unranked Game!" in t for t in said), "the unranked win", said)
     said = say(speech, "Return")
-    check(any(re.fullmatch(r"won in \d+ seconds?\.", t) for t in said),
+    check(any(re.fullmatch(r"won in \d+ seconds?", t) for t in said),
           "the unranked win's time", said)
     missing = {"move", "flag", "counters", "pause", "number", "clearing", "loss", "review",
                "win"} - facts
@@ -369,7 +422,10 @@ def whole_game(speech):
 def rows_off(speech):
     frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
     board = Board(frame)
-    speech.expect(0, r"Screen reader on\.", "Orca")
+    speech.expect(0, r"Screen reader on", "Orca")
+    # Orca reads the window it starts in first (Orca 48 takes a while);
+    # keys pressed meanwhile can go unheard.
+    speech.idle()
     mark = speech.mark()
     choose_ranked(speech, "Novice", 0)
     wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
@@ -381,7 +437,7 @@ def rows_off(speech):
     move(speech, board, (0, board.selected()[1]))
     for key in ("Down", "Down", "Up", "Next", "Prior"):
         said = say(speech, key)
-        check(said == ["covered."], key + " says the cell landed on alone", said)
+        check(said == ["covered"], key + " says the cell landed on alone", said)
     print("orca: Up and Down read one cell with full rows off")
 
 

@@ -6,7 +6,9 @@ to a log line by line.
 
 The stock launcher is not used: it names its process "orca", refuses to
 start while any process of that name runs for the same user (another
-session's screen reader, say), and buffers its debug file.
+session's screen reader, say), and buffers its debug file. What it does
+before Orca's main is done here, for Orca 43 (Debian 12, Ubuntu 24.04) and
+Orca 48 (Debian 13), whose settings manager is reached another way.
 """
 
 import sys
@@ -25,9 +27,22 @@ debug.debugLevel = debug.LEVEL_INFO
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(log, "w", buffering=1)
 
-from orca import orca  # noqa: E402
+from orca.orca_platform import version  # noqa: E402
 
-manager = orca.getSettingsManager()
-manager.activate(prefs, settings)
-sys.path.insert(0, manager.getPrefsDir())
+# Each launcher's own order: Orca's modules import one another, and the
+# settings manager of Orca 48 cannot be imported first.
+if int(version.split(".")[0]) >= 48:
+    from orca import script_manager, settings_manager  # noqa: E402,F401
+
+    manager = settings_manager.get_manager()
+    manager.activate(prefs, settings)
+    sys.path.insert(0, manager.get_prefs_dir())
+    from orca import orca  # noqa: E402
+else:
+    from orca import orca  # noqa: E402
+
+    manager = orca.getSettingsManager()
+    manager.activate(prefs, settings)
+    sys.path.insert(0, manager.getPrefsDir())
+
 sys.exit(orca.main())

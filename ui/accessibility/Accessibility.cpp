@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "ui/accessibility/CounterAccessible.h"
@@ -20,6 +21,23 @@
 namespace ui {
 namespace {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A message box is an alert whose description is its message. A reader of
+// Qt 6.8's time (Orca 48) reads the alert as it becomes active, often before
+// the label inside can be read, and says the alert's description instead.
+class MessageBoxAccessible : public QAccessibleWidget {
+public:
+    explicit MessageBoxAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+            return static_cast<QMessageBox*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+#endif
+
 // Qt asks once per object, naming each class from the most derived one up;
 // the first interface given is kept for the object's life.
 QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
@@ -31,6 +49,9 @@ QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
         return new QAccessibleWidget(line, QAccessible::StaticText);
     }
     if (auto* edit = qobject_cast<QLineEdit*>(object)) return new LineEditAccessible(edit);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (auto* box = qobject_cast<QMessageBox*>(object)) return new MessageBoxAccessible(box);
+#endif
     if (IsHeldButton(object)) return new HeldButtonAccessible(static_cast<QPushButton*>(object));
     // A window of ours modal to another window, as the custom game dialog
     // is, is a dialog to its readers too; Qt's own dialogs keep what Qt

@@ -56,6 +56,16 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
         QAccessibleTableModelChangeEvent reset(&board_.BoardWidget(),
                                                QAccessibleTableModelChangeEvent::ModelReset);
         QAccessible::updateAccessibility(&reset);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // A reader may keep a table's size for a while (Orca 48 does, for a
+        // minute) unless told that its children changed: the cells are new,
+        // and the first of them says so.
+        if (rows > 0 && width > 0) {
+            QAccessibleEvent created(&board_.BoardWidget(), QAccessible::ObjectCreated);
+            created.setChild(0);
+            QAccessible::updateAccessibility(&created);
+        }
+#endif
         found.newTable = true;
         return found;
     }

@@ -216,7 +216,10 @@ QAccessible::State TileCellAccessible::state() const {
         return s;
     }
     s.focusable = true;
-    s.selectable = true;
+    // The selected cell is where the player stands, moved there by keys;
+    // no cell is there to be selected by anyone else. A reader told that
+    // cells can be selected says "not selected" before each other cell it
+    // reads (Orca 48 does, reading a row).
     if (IsCurrent()) {
         s.selected = true;
         s.focused = widget_->hasFocus();

@@ -360,11 +360,11 @@ void TileGridView::focusOutEvent(QFocusEvent*) {
 void TileGridView::AnnounceFocus() {
     if (noteAwaitsReturn_ && hasFocus()) {
         noteAwaitsReturn_ = false;
-        SpeakAtSelection(returnNote_);
+        SpeakAtSelection(returnNote_, FocusArrival::Coming);
         returnNote_.clear();
         return;
     }
-    AnnounceSelection();
+    AnnounceSelection(FocusArrival::Coming);
 }
 
 void TileGridView::SelectNearestIfOffBoard() {
@@ -425,7 +425,30 @@ void TileGridView::SetGameState(game::GameState state) {
     }
 }
 
-void TileGridView::AnnounceSelection() {
+void TileGridView::FocusCell(int index, FocusArrival arrival) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt tells of the board's own focus as it comes. A focus event for a
+    // cell makes Qt's bridge take that focus back from the board first, and
+    // a reader that has not yet read the board's focus drops it for the
+    // newer word about the same board (Orca 48 does), so the board's name
+    // would go unsaid; the cell's focused state alone takes nothing back.
+    if (arrival == FocusArrival::Coming) {
+        QAccessible::State focused;
+        focused.focused = true;
+        QAccessibleStateChangeEvent change(this, focused);
+        change.setChild(index);
+        QAccessible::updateAccessibility(&change);
+        return;
+    }
+#else
+    (void)arrival;
+#endif
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TileGridView::AnnounceSelection(FocusArrival arrival) {
     if (!QAccessible::isActive()) return;
     const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
     if (index < 0) return;
@@ -437,22 +460,16 @@ void TileGridView::AnnounceSelection() {
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
-    }
+    if (hasFocus()) FocusCell(index, arrival);
 }
 
-void TileGridView::SpeakAtSelection(const QString& note) {
+void TileGridView::SpeakAtSelection(const QString& note, FocusArrival arrival) {
     if (!QAccessible::isActive() || !hasFocus()) return;
     const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
     auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (index < 0 || table == nullptr) return;
     table->Renew(index, note);
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(index);
-    QAccessible::updateAccessibility(&focus);
+    FocusCell(index, arrival);
 }
 
 void TileGridView::AnnounceChanges() {

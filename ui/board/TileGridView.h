@@ -97,14 +97,19 @@ private:
     // Accessibility events: the selected cell, and the cells that changed,
     // gathered over one turn of the event loop or told at the end of a
     // press.
-    void AnnounceSelection();
+    // Whether the board is taking the focus from elsewhere (Coming) or has
+    // it already (Held).
+    enum class FocusArrival { Held, Coming };
+    void AnnounceSelection(FocusArrival arrival = FocusArrival::Held);
+    // Tells that the focused board's cell at `index` has the focus.
+    void FocusCell(int index, FocusArrival arrival);
     // What the board says as it gets the focus back.
     void AnnounceFocus();
     void ScheduleAnnouncement();
     void AnnounceChanges();
     // Gives the focused selected cell a fresh identity carrying `note` and
     // focuses it anew, which makes a reader say its name and the note.
-    void SpeakAtSelection(const QString& note);
+    void SpeakAtSelection(const QString& note, FocusArrival arrival = FocusArrival::Held);
     // The selection is left outside a smaller board: the nearest cell is
     // chosen and reported, so that the focused board always has one.
     void SelectNearestIfOffBoard();

@@ -227,6 +227,10 @@ TEST_F(AccessibilityTest, TheSelectedCellIsTheFocusedOne) {
     EXPECT_TRUE(current->tableCellInterface()->isSelected());
     EXPECT_FALSE(Table()->cellAt(0, 0)->state().selected);
     EXPECT_FALSE(Table()->cellAt(0, 0)->state().focused);
+    // Selected by the player's keys only: no cell offers itself to be
+    // selected, or a reader says "not selected" of every other cell.
+    EXPECT_FALSE(current->state().selectable);
+    EXPECT_FALSE(Table()->cellAt(0, 0)->state().selectable);
     EXPECT_EQ(Board()->focusChild(), current);
     EXPECT_EQ(Table()->selectedCells(), QList<QAccessibleInterface*>{current});
 
