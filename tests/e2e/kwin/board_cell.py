@@ -6,31 +6,21 @@ read through the accessibility bus; "none" while the board cannot be read.
 For the KDE Wayland test: KWin 6 takes no screenshot while it composites
 without OpenGL, as on a machine without a graphics device, so what a press
 did is read where a screen reader reads it."""
+import os
 import sys
 
 import pyatspi
 
-TITLE = "[KH]-Tarnhollow"
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from atspi_board import find_frame, walk  # noqa: E402
 
 
 def cell_name(row, column):
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "tarnhollow":
-            continue
-        for frame in (app.getChildAtIndex(i) for i in range(app.childCount)):
-            if frame is None or frame.name != TITLE:
-                continue
-            for node in walk(frame):
-                if node.getRole() == pyatspi.ROLE_TABLE:
-                    return node.queryTable().getAccessibleAt(row, column).name
+    frame = find_frame()
+    if frame is not None:
+        for node in walk(frame):
+            if node.getRole() == pyatspi.ROLE_TABLE:
+                return node.queryTable().getAccessibleAt(row, column).name
     return "none"
 
 
