@@ -314,9 +314,10 @@ expect_pixel() {
     colour_is "$got" "$4" "$5" || fail "$6: pixel ($2, $3) is $got, expected $4 (within $5)"
 }
 
-# Waits until the program has ended; fails if it does not within 5 s.
+# Waits until the program has ended; fails if it does not within 10 s (a
+# sanitized program takes its time to end).
 wait_exit() {
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" || true; E2E_APP_PID=; return 0; }
         sleep 0.05
     done

@@ -161,7 +161,16 @@ for _ in 1 2 3; do
     done
 done
 wait_cell_look $col $row uncovered bomb
-menu_item 20 10
+# Game, Exit, chosen again while the program runs on: a slow (sanitized)
+# program's menu may be told where it is before it settles there, and the
+# click then only closes it.
+for _ in 1 2 3; do
+    menu_item 20 10
+    for _ in $(seq 30); do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
 wait_exit
 check_silent
 [ "$(store_query "select count(*) from reg_value where key = '$settings'")" = 6 ] ||
