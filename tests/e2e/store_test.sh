@@ -62,6 +62,12 @@ for _ in $(seq 100); do
     [ "$(xdotool search --onlyvisible --name '^\[KH\]-Tarnhollow$' 2>/dev/null | wc -l)" -ge 1 ] && break
     sleep 0.05
 done
+# The notice comes once the store is checked, which a slow (sanitized)
+# program on a busy machine may take seconds to do.
+for _ in $(seq 200); do
+    grep -q "Damaged file, kept as it was: $store.damaged-" "$E2E_TMP/app.log" && break
+    sleep 0.05
+done
 sleep 0.5
 screenshot "$E2E_TMP/damaged.png"
 grep -q "Damaged file, kept as it was: $store.damaged-" "$E2E_TMP/app.log" ||
