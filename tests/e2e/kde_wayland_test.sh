@@ -38,8 +38,7 @@ expect_field() { # line, key, value, what
 }
 
 # The accessibility bus, where the board tells what a press did.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-E2E_A11Y_BUS_PID=$!
+start_a11y_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_app "$binary"
 main=$(wait_kwin_window "$title")

@@ -2,6 +2,11 @@
 # clicks and screenshots. Sourced by the *_test.sh scripts.
 set -euo pipefail
 
+# The program speaks the desktop's language; these tests read its English,
+# whatever the machine's. A test of another language sets LANGUAGE itself.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=
 E2E_WM_PID=
@@ -52,6 +57,19 @@ start_session_bus() {
     done
     [ -s "$address_file" ] || fail "the session bus did not start"
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
+    private_activation_environment
+}
+
+# What the session bus starts on demand (an accessibility bus, say) lives in
+# the test's folders: with this machine's home it would take a socket path
+# that tests running side by side share.
+private_activation_environment() {
+    mkdir -p "$E2E_TMP/home" "$E2E_TMP/a11y-run"
+    chmod 700 "$E2E_TMP/a11y-run"
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.UpdateActivationEnvironment \
+        "{'HOME': '$E2E_TMP/home', 'XDG_RUNTIME_DIR': '$E2E_TMP/a11y-run', 'DISPLAY': '${DISPLAY:-}'}" \
+        >/dev/null || fail "the session bus took no activation environment"
 }
 
 # Runs a desktop's window manager on $DISPLAY with settings of its own in
@@ -115,13 +133,32 @@ start_app() {
     E2E_APP_PID=$!
 }
 
+# Starts an accessibility bus of the test's own and waits until the session
+# bus hands it out; sets E2E_A11Y_BUS_PID. Run inside a session bus of the
+# test's own, after start_x. One that the session bus started on demand
+# would outlive the test: ours runs before anyone asks.
+start_a11y_bus() {
+    private_activation_environment
+    XDG_RUNTIME_DIR=$E2E_TMP/a11y-run /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_A11Y_BUS_PID=$!
+    local _
+    for _ in $(seq 200); do
+        # Asking for the owner starts nothing, unlike asking the bus itself.
+        gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.GetNameOwner org.a11y.Bus >/dev/null 2>&1 && return 0
+        kill -0 "$E2E_A11Y_BUS_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    fail "the accessibility bus did not start: $(cat "$E2E_TMP/bus.log")"
+}
+
 # Starts the program as a screen reader meets it: with an accessibility bus
 # of its own and Qt's accessibility on. Waits for the main window and gives
 # it the input focus, where keys go; sets E2E_APP_WINDOW to its id. Run the
 # test inside a session bus of its own (dbus-run-session).
 start_app_for_readers() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-    E2E_A11Y_BUS_PID=$!
+    start_a11y_bus
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     start_app "$1"
     E2E_APP_WINDOW=$(wait_window "[KH]-Tarnhollow")

@@ -11,10 +11,13 @@
 ORCA_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 READERS_BUS_PID= READERS_SPEECHD_PID= ORCA_PID=
 
+# Orca's module is looked for, not imported: importing it reaches for the
+# accessibility bus, which the session bus would start on demand before the
+# test's own.
 readers_available() {
     command -v speech-dispatcher >/dev/null &&
         [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] &&
-        /usr/bin/python3 -c "import orca.orca" 2>/dev/null
+        /usr/bin/python3 -c "import importlib.util, sys; sys.exit(importlib.util.find_spec('orca') is None)" 2>/dev/null
 }
 
 start_readers() {
@@ -22,8 +25,8 @@ start_readers() {
     export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/run
     export XDG_CONFIG_HOME=$E2E_TMP/config XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/bus.log" 2>&1 &
-    READERS_BUS_PID=$!
+    start_a11y_bus
+    READERS_BUS_PID=$E2E_A11Y_BUS_PID
 
     # Speech into ALSA's null device: without a sound card
     # speech-dispatcher's calls would hang, and Orca with them.
