@@ -15,7 +15,7 @@ public:
     void ShowBombsLeft(int) override {}
     void ShowSeconds(int) override {}
     void ShowPauseCover(bool) override {}
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const platform::Phrase&) override {}
     void RecordTime(const std::string&, int) override {}
 
 private:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "platform/Phrase.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     virtual void ShowBombsLeft(int bombsLeft) = 0;        // the red counter
     virtual void ShowSeconds(int seconds) = 0;            // the blue counter
     virtual void ShowPauseCover(bool shown) = 0;          // hides the board
-    virtual void ShowMessage(const std::string& text) = 0;  // modal, waits
+    virtual void ShowMessage(const platform::Phrase& text) = 0;  // modal, waits
 
     // A ranked game was won: the best-times table of `level` may take it.
     virtual void RecordTime(const std::string& level, int seconds) = 0;

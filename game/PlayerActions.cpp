@@ -108,7 +108,7 @@ void Game::CheckWin() {
     if (board_.GameName != UnrankedName) {
         window_.RecordTime(board_.GameName, board_.ElapsedSeconds);
     } else {
-        window_.ShowMessage("You`ve won this Unranked Game!");
+        window_.ShowMessage(platform::Phrase("Game", "You`ve won this Unranked Game!"));
     }
 }
 

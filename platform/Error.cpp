@@ -2,22 +2,24 @@
 
 namespace platform {
 
-std::string Error::Detail() const {
-    std::string detail;
+std::vector<Phrase> Error::DetailLines() const {
+    std::vector<Phrase> lines;
     if (trouble_) {
-        detail = "Store file: " + trouble_->file + "\nCause: " + trouble_->cause + ".";
+        lines.push_back(Phrase("Store", "Store file: %1").With(trouble_->file));
+        lines.push_back(Phrase("Store", "Cause: %1.").With(trouble_->cause));
     }
-    for (const std::string& note : notes_) {
-        if (!detail.empty()) detail += '\n';
-        detail += note;
-    }
-    return detail;
+    lines.insert(lines.end(), notes_.begin(), notes_.end());
+    return lines;
 }
 
-std::string FormatMessage(std::string_view format, std::string_view arg) {
-    std::string text(format);
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, arg);
+std::string Error::Detail() const { return EnglishLines(DetailLines()); }
+
+std::string EnglishLines(const std::vector<Phrase>& lines) {
+    std::string text;
+    for (const Phrase& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line.English();
+    }
     return text;
 }
 

@@ -5,13 +5,15 @@
 //
 // A store error also says where and why: the store's file and the cause in
 // plain words. The message stays as the program has always worded it; the
-// report shows the rest beside it.
+// report shows the rest beside it. Each is a Phrase, which the windows show
+// in the player's language; what() is the English message.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "platform/Phrase.h"
 
 namespace platform {
 
@@ -22,32 +24,39 @@ struct StoreTrouble {
         Lasting,  // the store cannot be used until someone puts it right
         Passing,  // the store is busy or the disk full: it may work later
     };
-    std::string file;   // the file the trouble is with
-    std::string cause;  // "the disk is full", "the file is not a database", ...
+    std::string file;  // the file the trouble is with
+    Phrase cause;      // "the disk is full", "the file is not a database", ...
     Kind kind = Kind::Lasting;
 };
 
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-    Error(const std::string& message, StoreTrouble trouble)
-        : std::runtime_error(message), trouble_(std::move(trouble)) {}
+    explicit Error(Phrase message)
+        : std::runtime_error(message.English()), message_(std::move(message)) {}
+    Error(Phrase message, StoreTrouble trouble)
+        : std::runtime_error(message.English()),
+          message_(std::move(message)),
+          trouble_(std::move(trouble)) {}
 
+    const Phrase& Message() const { return message_; }
     const std::optional<StoreTrouble>& Trouble() const { return trouble_; }
 
     // A sentence on what follows from the error, added on its way up.
-    void AddNote(std::string note) { notes_.push_back(std::move(note)); }
+    void AddNote(Phrase note) { notes_.push_back(std::move(note)); }
 
-    // The file, the cause and the notes as lines; empty for an error whose
-    // message says all (a text that is no number, say).
+    // The file, the cause and the notes, a line each; none for an error
+    // whose message says all (a text that is no number, say).
+    std::vector<Phrase> DetailLines() const;
+    // The same lines in English.
     std::string Detail() const;
 
 private:
+    Phrase message_;
     std::optional<StoreTrouble> trouble_;
-    std::vector<std::string> notes_;
+    std::vector<Phrase> notes_;
 };
 
-// Puts `arg` in place of the first "%s" of `format`.
-std::string FormatMessage(std::string_view format, std::string_view arg);
+// The lines' English, one a line.
+std::string EnglishLines(const std::vector<Phrase>& lines);
 
 }  // namespace platform

@@ -31,14 +31,14 @@ StoreTrouble NoPermission(const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::filesystem::path part = file.string() + suffix;
         if (Exists(part) && !Writable(part)) {
-            return {part.string(), "no permission to write this file", Kind::Lasting};
+            return {part.string(), Phrase("Store", "no permission to write this file"), Kind::Lasting};
         }
     }
     if (!Writable(folder)) {
-        return {file.string(), "no permission to write in the folder " + folder.string(),
+        return {file.string(), Phrase("Store", "no permission to write in the folder %1").With(folder.string()),
                 Kind::Lasting};
     }
-    return {file.string(), "no permission to write", Kind::Lasting};
+    return {file.string(), Phrase("Store", "no permission to write"), Kind::Lasting};
 }
 
 }  // namespace
@@ -48,27 +48,27 @@ StoreTrouble DescribeSystemFailure(const std::filesystem::path& file, int err) {
     switch (err) {
         case ENOSPC:
         case EDQUOT:
-            return {path, "the disk is full", Kind::Passing};
+            return {path, Phrase("Store", "the disk is full"), Kind::Passing};
         case EACCES:
         case EPERM:
             return NoPermission(file);
         case EROFS:
-            return {path, "the disk is read-only", Kind::Lasting};
+            return {path, Phrase("Store", "the disk is read-only"), Kind::Lasting};
         case EISDIR:
-            return {path, "the path is a folder", Kind::Lasting};
+            return {path, Phrase("Store", "the path is a folder"), Kind::Lasting};
         case ENAMETOOLONG:
-            return {path, "the path is too long", Kind::Lasting};
+            return {path, Phrase("Store", "the path is too long"), Kind::Lasting};
         case ELOOP:
-            return {path, "the path leads round a loop of symbolic links", Kind::Lasting};
+            return {path, Phrase("Store", "the path leads round a loop of symbolic links"), Kind::Lasting};
         case ENOTDIR:
-            return {path, "a part of the path is a file, not a folder", Kind::Lasting};
+            return {path, Phrase("Store", "a part of the path is a file, not a folder"), Kind::Lasting};
         case ENOENT:
-            return {path, "its folder does not exist and cannot be made", Kind::Lasting};
+            return {path, Phrase("Store", "its folder does not exist and cannot be made"), Kind::Lasting};
         case EAGAIN:
         case EBUSY:
-            return {path, "another program is using the store", Kind::Passing};
+            return {path, Phrase("Store", "another program is using the store"), Kind::Passing};
         default:
-            return {path, std::string("the system reports: ") + std::strerror(err),
+            return {path, Phrase("Store", "the system reports: %1").With(std::strerror(err)),
                     Kind::Lasting};
     }
 }
@@ -80,10 +80,10 @@ std::optional<StoreTrouble> PathTrouble(const std::filesystem::path& file) {
         if (errno == ENOENT) return std::nullopt;
         return DescribeSystemFailure(file, errno);
     }
-    if (S_ISDIR(info.st_mode)) return StoreTrouble{file.string(), "the path is a folder", Kind::Lasting};
+    if (S_ISDIR(info.st_mode)) return StoreTrouble{file.string(), Phrase("Store", "the path is a folder"), Kind::Lasting};
     if (!S_ISREG(info.st_mode)) {
         // A pipe or a device would block or swallow what is written.
-        return StoreTrouble{file.string(), "the path is not a regular file", Kind::Lasting};
+        return StoreTrouble{file.string(), Phrase("Store", "the path is not a regular file"), Kind::Lasting};
     }
     return std::nullopt;
 }
@@ -92,14 +92,14 @@ StoreTrouble DescribeSqliteFailure(const std::filesystem::path& file, int rc, in
     const std::string path = file.string();
     switch (rc & 0xff) {
         case SQLITE_FULL:
-            return {path, "the disk is full", Kind::Passing};
+            return {path, Phrase("Store", "the disk is full"), Kind::Passing};
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return {path, "another program is using the store", Kind::Passing};
+            return {path, Phrase("Store", "another program is using the store"), Kind::Passing};
         case SQLITE_NOTADB:
-            return {path, "the file is not a database", Kind::Lasting};
+            return {path, Phrase("Store", "the file is not a database"), Kind::Lasting};
         case SQLITE_CORRUPT:
-            return {path, "the file is damaged", Kind::Lasting};
+            return {path, Phrase("Store", "the file is damaged"), Kind::Lasting};
         case SQLITE_READONLY:
         case SQLITE_PERM:
         case SQLITE_AUTH:
@@ -111,9 +111,9 @@ StoreTrouble DescribeSqliteFailure(const std::filesystem::path& file, int rc, in
     if (sysErrno != 0) return DescribeSystemFailure(file, sysErrno);
     if (auto trouble = PathTrouble(file)) return *trouble;
     if ((rc & 0xff) == SQLITE_CANTOPEN) {
-        return {path, "the file cannot be opened", Kind::Lasting};
+        return {path, Phrase("Store", "the file cannot be opened"), Kind::Lasting};
     }
-    return {path, std::string("the database reports: ") + sqlite3_errstr(rc), Kind::Lasting};
+    return {path, Phrase("Store", "the database reports: %1").With(sqlite3_errstr(rc)), Kind::Lasting};
 }
 
 }  // namespace platform

@@ -127,7 +127,7 @@ struct Finding {
     Salvage salvage;
 };
 
-Finding Damaged(const std::filesystem::path& file, std::string cause) {
+Finding Damaged(const std::filesystem::path& file, Phrase cause) {
     return {Verdict::Damaged, {file.string(), std::move(cause), Kind::Lasting}, {}};
 }
 
@@ -154,21 +154,21 @@ bool OutsideTheFile(int rc) {
 }
 
 // The cause of a failure that lies in the file, with what SQLite said.
-std::string DamageCause(int rc, std::string said) {
+Phrase DamageCause(int rc, std::string said) {
     // SQLite quotes the damaged text, which may hold any byte.
     for (char& c : said) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
     }
     const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB) return "the file is not a database";
+    if (primary == SQLITE_NOTADB) return Phrase("Store", "the file is not a database");
     // SQLite keeps the layout of the tables as text on the first page: a
     // name in it that SQLite does not know, or a statement it cannot read,
     // stops every statement before it reads a row.
     if (primary == SQLITE_ERROR || said.rfind("malformed database schema", 0) == 0) {
-        return "the file's table layout is damaged (SQLite: " + said + ")";
+        return Phrase("Store", "the file's table layout is damaged (SQLite: %1)").With(said);
     }
-    if (primary == SQLITE_CORRUPT) return "the file is damaged";
-    return "the file is damaged (SQLite: " + said + ")";
+    if (primary == SQLITE_CORRUPT) return Phrase("Store", "the file is damaged");
+    return Phrase("Store", "the file is damaged (SQLite: %1)").With(said);
 }
 
 // Whether the store's tables are named in the file: a database without them
@@ -195,7 +195,7 @@ bool HasStoreTables(sqlite3* db, int* rc) {
 // connection open in `*keep`, when asked, for the opening that follows.
 Finding Examine(const std::filesystem::path& file, sqlite3** keep) {
     if (HeaderVersionsBad(file)) {
-        Finding finding = Damaged(file, "the file's header is damaged");
+        Finding finding = Damaged(file, Phrase("Store", "the file's header is damaged"));
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             finding.salvage = ReadWhatCanBeRead(db);
@@ -256,7 +256,7 @@ Finding Examine(const std::filesystem::path& file, sqlite3** keep) {
         // that fails the check.
         finding = Damaged(file, DamageCause(rc, said.empty() ? sqlite3_errstr(rc) : said));
     } else if (rc == SQLITE_OK && !pagesSound) {
-        finding = Damaged(file, "the file is damaged");
+        finding = Damaged(file, Phrase("Store", "the file is damaged"));
     } else if (rc != SQLITE_OK) {
         finding = {Verdict::Unusable,
                    DescribeSqliteFailure(file, rc, db ? sqlite3_system_errno(db) : 0), {}};
@@ -344,7 +344,7 @@ void Tell(const StoreNotice& notice) {
 
 void PrintStoreNotice(const StoreNotice& notice) {
     // Plain stdio: iostreams would cost every start their set-up.
-    std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.c_str(), notice.detail.c_str());
+    std::fprintf(stderr, "tarnhollow: %s\n%s\n", notice.text.English().c_str(), notice.Detail().c_str());
     std::fflush(stderr);
 }
 
@@ -419,36 +419,44 @@ std::optional<StoreTrouble> CheckStoreOnce(const std::filesystem::path& file, sq
 
     // Damaged. Another program still at work on it keeps it where it is.
     if (HeldByAnotherProgram(file)) {
-        return StoreTrouble{file.string(),
-                            finding.trouble.cause + ", and another program is using it",
-                            Kind::Passing};
+        return StoreTrouble{
+            file.string(),
+            Phrase("Store", "%1, and another program is using it").With(finding.trouble.cause),
+            Kind::Passing};
     }
     const auto aside = SetAside(file);
     if (!aside) {
         const int err = errno;
         const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
         // A rename needs to write the folder, whatever the file allows.
-        const std::string why = err == EACCES || err == EPERM
-                                    ? "no permission to write in the folder " + folder.string()
-                                    : DescribeSystemFailure(file, err).cause;
-        return StoreTrouble{file.string(), finding.trouble.cause + "; it cannot be set aside: " + why,
+        Phrase why = err == EACCES || err == EPERM
+                         ? Phrase("Store", "no permission to write in the folder %1").With(folder.string())
+                         : DescribeSystemFailure(file, err).cause;
+        return StoreTrouble{file.string(),
+                            Phrase("Store", "%1; it cannot be set aside: %2")
+                                .With(finding.trouble.cause)
+                                .With(std::move(why)),
                             Kind::Lasting};
     }
     const auto failed = WriteSalvage(file, finding.salvage);
 
     StoreNotice notice;
-    notice.text = "The store was damaged. It has been set aside, and a new store made.";
-    notice.detail = "Damaged file, kept as it was: " + aside->string() + "\nNew store: " +
-                    file.string() + "\nCause: " + finding.trouble.cause + ".\n";
+    notice.text = Phrase("Store", "The store was damaged. It has been set aside, and a new store made.");
+    notice.lines.push_back(Phrase("Store", "Damaged file, kept as it was: %1").With(aside->string()));
+    notice.lines.push_back(Phrase("Store", "New store: %1").With(file.string()));
+    notice.lines.push_back(Phrase("Store", "Cause: %1.").With(finding.trouble.cause));
     const std::size_t copied = finding.salvage.values.size();
     if (failed) {
-        notice.detail += "What could still be read stays in the damaged file: it could not be "
-                         "copied into the new store (" + failed->cause + ").";
+        notice.lines.push_back(Phrase("Store",
+                                      "What could still be read stays in the damaged file: it "
+                                      "could not be copied into the new store (%1).")
+                                   .With(failed->cause));
     } else if (copied == 0) {
-        notice.detail += "Nothing in the damaged file could be read.";
+        notice.lines.push_back(Phrase("Store", "Nothing in the damaged file could be read."));
     } else {
-        notice.detail += std::to_string(copied) + (copied == 1 ? " value" : " values") +
-                         " that could still be read went over into the new store.";
+        notice.lines.push_back(
+            CountedPhrase("Store", "%n value(s) that could still be read went over into the new store.")
+                .Counting(static_cast<int>(copied)));
     }
     passed();
     Tell(notice);

@@ -18,8 +18,11 @@ namespace platform {
 
 // What the player is told once a damaged store has been set aside.
 struct StoreNotice {
-    std::string text;    // one sentence
-    std::string detail;  // both files and what was copied, as lines
+    Phrase text;               // one sentence
+    std::vector<Phrase> lines;  // both files, the cause and what was copied
+
+    // The lines in English, one a line.
+    std::string Detail() const { return EnglishLines(lines); }
 };
 
 // Where notices go; by default they are written to standard error. The

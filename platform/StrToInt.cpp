@@ -62,7 +62,7 @@ std::optional<int> TryStrToInt(std::string_view text) {
 
 int StrToInt(const std::string& text) {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw Error(FormatMessage("'%s' is not a valid integer value", text));
+    throw Error(Phrase("Numbers", "'%1' is not a valid integer value").With(text));
 }
 
 }  // namespace platform

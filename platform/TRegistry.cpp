@@ -158,9 +158,6 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + '\\' + name;
 }
 
-std::string KindCause(const std::string& name, const char* wanted) {
-    return "the stored value '" + name + "' is not " + wanted;
-}
 
 // The stored letter case of a key path, or nothing when it does not exist.
 // Raises nothing: a failed read counts as "not there", with `*failedRc` set
@@ -253,9 +250,9 @@ void TRegistry::Fail(int rc) {
     trouble_ = DescribeSqliteFailure(file_, rc, db_ ? sqlite3_system_errno(db_) : 0);
 }
 
-StoreTrouble TRegistry::TroubleOr(const char* fallback) const {
+StoreTrouble TRegistry::TroubleOr(Phrase fallback) const {
     if (trouble_) return *trouble_;
-    return {file_.string(), fallback, StoreTrouble::Kind::Lasting};
+    return {file_.string(), std::move(fallback), StoreTrouble::Kind::Lasting};
 }
 
 namespace {
@@ -421,7 +418,7 @@ void TRegistry::OpenAhead() { StoreOpenedAhead().Start(StoreFile()); }
 std::optional<std::string> TRegistry::Resolve(const std::string& path, bool create) {
     const auto names = SplitPath(path);
     if (!names) {
-        trouble_ = StoreTrouble{file_.string(), "the key path \"" + path + "\" is malformed",
+        trouble_ = StoreTrouble{file_.string(), Phrase("Store", "the key path \"%1\" is malformed").With(path),
                                 StoreTrouble::Kind::Value};
         return std::nullopt;
     }
@@ -441,7 +438,7 @@ std::optional<std::string> TRegistry::Resolve(const std::string& path, bool crea
         return std::nullopt;
     }
     if (!create) {
-        trouble_ = StoreTrouble{file_.string(), "the key does not exist", StoreTrouble::Kind::Value};
+        trouble_ = StoreTrouble{file_.string(), Phrase("Store", "the key does not exist"), StoreTrouble::Kind::Value};
         return std::nullopt;
     }
 
@@ -487,8 +484,8 @@ bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
 
 void TRegistry::CreateKey(const std::string& path) {
     if (!Resolve(path, true)) {
-        throw Error(FormatMessage("Failed to create key %s", path),
-                    TroubleOr("the store could not be opened"));
+        throw Error(Phrase("Store", "Failed to create key %1").With(path),
+                    TroubleOr(Phrase("Store", "the store could not be opened")));
     }
 }
 
@@ -498,7 +495,7 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     Statement read = Query(kReadValueSql);
     if (!read.Ok()) {
         Fail(read.PrepareRc());
-        throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
+        throw Error(Phrase("Store", "Failed to get data for \'%1\'").With(name), *trouble_);
     }
     read.BindText(1, *current_);
     read.BindText(2, name);
@@ -506,7 +503,7 @@ std::optional<TRegistry::RawValue> TRegistry::ReadRaw(const std::string& name) {
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
         Fail(rc);
-        throw Error(FormatMessage("Failed to get data for '%s'", name), *trouble_);
+        throw Error(Phrase("Store", "Failed to get data for \'%1\'").With(name), *trouble_);
     }
 
     const std::int64_t type = sqlite3_column_type(read.get(), 0) == SQLITE_INTEGER
@@ -556,12 +553,12 @@ bool TRegistry::StoreValue(const std::string& key, const std::string& name, std:
 
 void TRegistry::WriteRaw(const std::string& name, std::uint32_t type, std::string_view data) {
     if (!current_ || !db_) {
-        throw Error(FormatMessage("Failed to set data for '%s'", name),
-                    TroubleOr("no key of the store is open"));
+        throw Error(Phrase("Store", "Failed to set data for \'%1\'").With(name),
+                    TroubleOr(Phrase("Store", "no key of the store is open")));
     }
     if (refuseWrites_ || !StoreValue(*current_, name, type, data)) {
-        throw Error(FormatMessage("Failed to set data for '%s'", name),
-                    TroubleOr("the store refused the write"));
+        throw Error(Phrase("Store", "Failed to set data for \'%1\'").With(name),
+                    TroubleOr(Phrase("Store", "the store refused the write")));
     }
     if (together_) together_->push_back({*current_, name, type, std::string(data)});
 }
@@ -611,8 +608,8 @@ void TRegistry::WriteTogether(const std::function<void()>& writes) {
         }
         for (const DoneWrite& write : done) {
             if (!StoreValue(write.key, write.name, write.type, write.data)) {
-                throw Error(FormatMessage("Failed to set data for '%s'", write.name),
-                            TroubleOr("the store refused the write"));
+                throw Error(Phrase("Store", "Failed to set data for \'%1\'").With(write.name),
+                            TroubleOr(Phrase("Store", "the store refused the write")));
             }
         }
     }
@@ -631,25 +628,25 @@ std::string TRegistry::ReadString(const std::string& name) {
     const auto value = ReadRaw(name);
     if (!value) return std::string();
     if ((value->type != REG_SZ && value->type != REG_EXPAND_SZ) || !value->data) {
-        throw Error(FormatMessage("Invalid data type for '%s'", name),
-                    {file_.string(), KindCause(name, "text"), StoreTrouble::Kind::Value});
+        throw Error(Phrase("Store", "Invalid data type for \'%1\'").With(name),
+                    {file_.string(), Phrase("Store", "the stored value '%1' is not text").With(name), StoreTrouble::Kind::Value});
     }
     return value->data->substr(0, value->data->find('\0'));
 }
 
 int TRegistry::ReadInteger(const std::string& name) {
     const auto value = ReadRaw(name);
-    const StoreTrouble notANumber{file_.string(), KindCause(name, "a 32-bit number"),
+    const StoreTrouble notANumber{file_.string(), Phrase("Store", "the stored value '%1' is not a 32-bit number").With(name),
                                   StoreTrouble::Kind::Value};
     if (!value) {
-        throw Error(FormatMessage("Failed to get data for '%s'", name),
-                    {file_.string(), "the value '" + name + "' is missing",
+        throw Error(Phrase("Store", "Failed to get data for \'%1\'").With(name),
+                    {file_.string(), Phrase("Store", "the value '%1' is missing").With(name),
                      StoreTrouble::Kind::Value});
     }
-    if (!value->data) throw Error(FormatMessage("Invalid data type for '%s'", name), notANumber);
+    if (!value->data) throw Error(Phrase("Store", "Invalid data type for \'%1\'").With(name), notANumber);
     const std::string& data = *value->data;
-    if (data.size() > 4) throw Error(FormatMessage("Failed to get data for '%s'", name), notANumber);
-    if (value->type != REG_DWORD) throw Error(FormatMessage("Invalid data type for '%s'", name), notANumber);
+    if (data.size() > 4) throw Error(Phrase("Store", "Failed to get data for \'%1\'").With(name), notANumber);
+    if (value->type != REG_DWORD) throw Error(Phrase("Store", "Invalid data type for \'%1\'").With(name), notANumber);
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < data.size(); ++i) {
         bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);

@@ -176,7 +176,7 @@ private:
     // Notes why SQLite failed with `rc` (an extended result code).
     void Fail(int rc);
     // The trouble noted last, or `fallback` as the cause.
-    StoreTrouble TroubleOr(const char* fallback) const;
+    StoreTrouble TroubleOr(Phrase fallback) const;
     // The stored path of `path` resolved against the open key, creating the
     // missing keys when `create`; nothing on failure.
     std::optional<std::string> Resolve(const std::string& path, bool create);

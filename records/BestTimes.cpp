@@ -4,9 +4,20 @@
 
 #include "platform/StrToInt.h"
 #include "platform/TRegistry.h"
+#include "records/LevelTitles.h"
 #include "records/StoreKeys.h"
 
 namespace records {
+
+using platform::CountedPhrase;
+using platform::Phrase;
+
+Phrase NamePromptCaption() { return Phrase("BestTimes", "Stats"); }
+Phrase NamePromptText() { return Phrase("BestTimes", "Enter your Name:"); }
+Phrase ScoreTooLowMessage() {
+    return Phrase("BestTimes", "You`ve won this Game, but your Score was too low!");
+}
+Phrase DefaultPlayerTitle() { return Phrase("BestTimes", "Anonymous"); }
 
 namespace {
 
@@ -59,10 +70,6 @@ void WriteTable(platform::TRegistry& registry, const std::array<Place, 6>& entri
     });
 }
 
-std::string Describe(const KeptTime& entry) {
-    return std::to_string(entry.seconds) + (entry.seconds == 1 ? " second" : " seconds") +
-           " on " + entry.level;
-}
 
 }  // namespace
 
@@ -74,12 +81,11 @@ void RecordTime(const std::string& level, int seconds, NamePrompt& prompt,
 
     std::array<Place, 6> entries = Entries(ReadPlaces(registry), seconds);
     if (!Qualifies(entries, seconds)) {
-        prompt.ShowMessage(ScoreTooLowMessage);
+        prompt.ShowMessage(ScoreTooLowMessage());
         return;
     }
 
-    entries[5].name = prompt.InputBox(NamePromptCaption, NamePromptText,
-                                      std::string(DefaultPlayerName));
+    entries[5].name = prompt.InputBox(NamePromptCaption(), NamePromptText(), DefaultPlayerTitle());
     const KeptTime entry{level, entries[5].name, seconds};
     SortEntries(entries);
     try {
@@ -89,8 +95,11 @@ void RecordTime(const std::string& level, int seconds, NamePrompt& prompt,
         // the time waits to be stored again rather than being lost.
         if (kept == nullptr) throw;
         kept->push_back(entry);
-        error.AddNote("Your time of " + Describe(entry) +
-                      " is kept: Tarnhollow stores it when it closes.");
+        error.AddNote(CountedPhrase("BestTimes",
+                                    "Your time of %n second(s) on %1 is kept: Tarnhollow "
+                                    "stores it when it closes.")
+                          .With(LevelTitle(entry.level))
+                          .Counting(entry.seconds));
         throw;
     }
 }
@@ -101,9 +110,9 @@ void StoreKeptTime(const KeptTime& entry) {
         registry.SetRootKey(platform::HKEY_LOCAL_MACHINE);
         if (!registry.OpenKey(LevelKey(entry.level), true)) {
             throw platform::Error(
-                platform::FormatMessage("Failed to set data for '%s'", PlaceNameValues[0]),
+                platform::Phrase("Store", "Failed to set data for '%1'").With(std::string(PlaceNameValues[0])),
                 registry.LastTrouble().value_or(platform::StoreTrouble{
-                    registry.StoreFile().string(), "the store could not be opened",
+                    registry.StoreFile().string(), platform::Phrase("Store", "the store could not be opened"),
                     platform::StoreTrouble::Kind::Lasting}));
         }
         std::array<Place, 6> entries = Entries(ReadPlaces(registry), entry.seconds);
@@ -112,7 +121,9 @@ void StoreKeptTime(const KeptTime& entry) {
         SortEntries(entries);
         WriteTable(registry, entries);
     } catch (platform::Error& error) {
-        error.AddNote("Your time of " + Describe(entry) + " is not stored.");
+        error.AddNote(CountedPhrase("BestTimes", "Your time of %n second(s) on %1 is not stored.")
+                          .With(LevelTitle(entry.level))
+                          .Counting(entry.seconds));
         throw;
     }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Phrase.h"
+
 namespace records {
 
 // The player-facing dialogs that RecordTime needs. The window implements
@@ -14,17 +16,20 @@ class NamePrompt {
 public:
     virtual ~NamePrompt() = default;
     // The modal name prompt: returns the edited text as it stands on "OK"
-    // (possibly empty), or `defaultText` on "Cancel", Esc or closing.
-    virtual std::string InputBox(const std::string& caption, const std::string& prompt,
-                                 const std::string& defaultText) = 0;
+    // (possibly empty), or `defaultName` on "Cancel", Esc or closing. The
+    // default is shown in the player's language and stored as its English:
+    // a default left as shown also returns `defaultName.English()`.
+    virtual std::string InputBox(const platform::Phrase& caption, const platform::Phrase& prompt,
+                                 const platform::Phrase& defaultName) = 0;
     // A plain modal message box with one "OK" button.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const platform::Phrase& text) = 0;
 };
 
-inline constexpr const char* NamePromptCaption = "Stats";
-inline constexpr const char* NamePromptText = "Enter your Name:";
-inline constexpr const char* ScoreTooLowMessage =
-    "You`ve won this Game, but your Score was too low!";
+platform::Phrase NamePromptCaption();  // "Stats"
+platform::Phrase NamePromptText();     // "Enter your Name:"
+platform::Phrase ScoreTooLowMessage();  // "You`ve won this Game, but your Score was too low!"
+// "Anonymous", the name of a place nobody has taken, as the windows show it.
+platform::Phrase DefaultPlayerTitle();
 
 struct Place {
     std::string name;

@@ -96,9 +96,9 @@ void WriteSettings(const ClosingSettings& settings, const SettledSettings& which
         // that the settings were not stored, as with a write that fails.
         const auto first = FirstToWrite(which);
         if (!first) return;
-        throw platform::Error(platform::FormatMessage("Failed to set data for '%s'", *first),
+        throw platform::Error(platform::Phrase("Store", "Failed to set data for '%1'").With(std::string(*first)),
                               registry.LastTrouble().value_or(platform::StoreTrouble{
-                                  registry.StoreFile().string(), "the store could not be opened",
+                                  registry.StoreFile().string(), platform::Phrase("Store", "the store could not be opened"),
                                   platform::StoreTrouble::Kind::Lasting}));
     }
     // Together, so that two copies closing at once leave one copy's settings

@@ -52,8 +52,8 @@ void RecordingWindow::ShowPauseCover(bool shown) {
     coverShown = shown;
 }
 
-void RecordingWindow::ShowMessage(const std::string& text) {
-    Record(WindowCall::Message, 0, text);
+void RecordingWindow::ShowMessage(const platform::Phrase& text) {
+    Record(WindowCall::Message, 0, text.English());
 }
 
 void RecordingWindow::RecordTime(const std::string& level, int seconds) {

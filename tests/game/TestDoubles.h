@@ -45,7 +45,7 @@ public:
     void ShowBombsLeft(int bombsLeft) override;
     void ShowSeconds(int seconds) override;
     void ShowPauseCover(bool shown) override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const platform::Phrase& text) override;
     void RecordTime(const std::string& level, int seconds) override;
     void ShowGameState(game::GameState state) override {
         states.push_back({state, calls.size()});

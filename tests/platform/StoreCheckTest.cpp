@@ -160,8 +160,8 @@ TEST_P(DamagedStore, IsSetAsideUntouchedAndWhatCanBeReadGoesIntoAFreshStore) {
     EXPECT_EQ(Bytes(aside), damaged);
     // The player is told once, with both files.
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NE(notices[0].detail.find("Damaged file, kept as it was: " + aside.string()), std::string::npos);
-    EXPECT_NE(notices[0].detail.find("New store: " + file.string()), std::string::npos);
+    EXPECT_NE(notices[0].Detail().find("Damaged file, kept as it was: " + aside.string()), std::string::npos);
+    EXPECT_NE(notices[0].Detail().find("New store: " + file.string()), std::string::npos);
 
     // The fresh store is sound and usable.
     reg.WriteInteger("FTop", 45);
@@ -174,8 +174,8 @@ TEST_P(DamagedStore, IsSetAsideUntouchedAndWhatCanBeReadGoesIntoAFreshStore) {
             EXPECT_EQ(reg.ReadString("p" + std::to_string(place) + "n"), "Player" + std::to_string(place));
             EXPECT_EQ(reg.ReadString("p" + std::to_string(place) + "s"), std::to_string(place * 10));
         }
-        EXPECT_NE(notices[0].detail.find("12 values that could still be read went over"), std::string::npos)
-            << notices[0].detail;
+        EXPECT_NE(notices[0].Detail().find("12 values that could still be read went over"), std::string::npos)
+            << notices[0].Detail();
     }
     // A later open of the same run checks nothing again.
     platform::TRegistry again(file);
@@ -257,7 +257,7 @@ TEST_F(StoreCheck, AStoreFoundDamagedButNotSetAsideIsNeverFolded) {
     platform::TRegistry reg(file);
     EXPECT_FALSE(reg.OpenKey("\\" + kSettings, true));
     ASSERT_TRUE(reg.LastTrouble().has_value());
-    EXPECT_NE(reg.LastTrouble()->cause.find("header is damaged"), std::string::npos);
+    EXPECT_NE(reg.LastTrouble()->cause.English().find("header is damaged"), std::string::npos);
     EXPECT_FALSE(platform::FoldStoreLog(file));
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(Bytes(file), damaged);
@@ -296,7 +296,7 @@ TEST_F(StoreOpenedAhead, ADamagedStoreIsToldOnceOnTheThreadThatTakesIt) {
     ASSERT_TRUE(reg.OpenKey("\\" + kSettings, false));
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(toldOn[0], main);
-    EXPECT_NE(notices[0].detail.find("Damaged file, kept as it was: " + Aside().string()), std::string::npos);
+    EXPECT_NE(notices[0].Detail().find("Damaged file, kept as it was: " + Aside().string()), std::string::npos);
     EXPECT_EQ(reg.ReadInteger("FLeft"), 37);
 
     platform::TRegistry again(file);
@@ -314,7 +314,7 @@ TEST_F(StoreOpenedAhead, TroubleFoundAheadIsTheTroubleTheHandlerWouldHaveFound) 
     EXPECT_FALSE(itself.OpenKey("\\" + kSettings, true));
     ASSERT_TRUE(ahead.LastTrouble().has_value());
     ASSERT_TRUE(itself.LastTrouble().has_value());
-    EXPECT_EQ(ahead.LastTrouble()->cause, itself.LastTrouble()->cause);
+    EXPECT_EQ(ahead.LastTrouble()->cause.English(), itself.LastTrouble()->cause.English());
     EXPECT_EQ(ahead.LastTrouble()->file, itself.LastTrouble()->file);
 }
 

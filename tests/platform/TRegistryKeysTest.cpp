@@ -139,7 +139,7 @@ TEST_P(UnusableStore, OpenFailsAndCreateRaisesWithTheFileAndTheCause) {
     } catch (const platform::Error& error) {
         EXPECT_STREQ(error.what(), "Failed to create key Korvane-Hub");
         ASSERT_TRUE(error.Trouble().has_value());
-        EXPECT_EQ(error.Trouble()->cause, GetParam().cause);
+        EXPECT_EQ(error.Trouble()->cause.English(), GetParam().cause);
         EXPECT_EQ(error.Trouble()->kind, platform::StoreTrouble::Kind::Lasting);
         EXPECT_NE(error.Detail().find(dir.path().string()), std::string::npos) << error.Detail();
     }

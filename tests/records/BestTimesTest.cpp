@@ -26,12 +26,15 @@ const std::string kTooLow = "ShowMessage You`ve won this Game, but your Score wa
 class FakePrompt : public records::NamePrompt {
 public:
     explicit FakePrompt(std::string answer = "Anonymous") : answer_(std::move(answer)) {}
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override {
-        calls.push_back("InputBox " + caption + "|" + prompt + "|" + defaultText);
+    std::string InputBox(const platform::Phrase& caption, const platform::Phrase& prompt,
+                         const platform::Phrase& defaultName) override {
+        calls.push_back("InputBox " + caption.English() + "|" + prompt.English() + "|" +
+                        defaultName.English());
         return answer_;
     }
-    void ShowMessage(const std::string& text) override { calls.push_back("ShowMessage " + text); }
+    void ShowMessage(const platform::Phrase& text) override {
+        calls.push_back("ShowMessage " + text.English());
+    }
 
     std::vector<std::string> calls;
 

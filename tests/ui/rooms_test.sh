@@ -11,14 +11,16 @@ cd "$root" || exit 1
 
 # What each room may include besides itself. The windows put everything
 # together; the board draws with the widgets and speaks through
-# accessibility; the rest stand on the widgets or on nothing of ui/.
+# accessibility; the rest stand on the widgets or on nothing of ui/. The
+# player's language (translations, reading direction) stands on nothing.
 declare -A may=(
-    [windows]="board accessibility desktop messages widgets"
-    [board]="accessibility widgets"
-    [accessibility]="widgets"
-    [messages]="widgets"
+    [windows]="board accessibility desktop messages widgets language"
+    [board]="accessibility widgets language"
+    [accessibility]="widgets language"
+    [messages]="widgets language"
     [desktop]=""
-    [widgets]=""
+    [widgets]="language"
+    [language]=""
 )
 
 failures=0
@@ -36,7 +38,7 @@ trap 'rm -f "$edges"' EXIT
 for file in $sources; do
     room=$(echo "$file" | cut -d/ -f2)
     if [ "$(echo "$file" | tr -cd / | wc -c)" -ne 2 ] || [ -z "${may[$room]+set}" ]; then
-        fail "$file: in no room of ui/ (windows board accessibility desktop messages widgets)"
+        fail "$file: in no room of ui/ (windows board accessibility desktop messages widgets language)"
         room=""
     fi
     while IFS= read -r target; do

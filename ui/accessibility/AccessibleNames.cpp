@@ -1,5 +1,6 @@
 #include "ui/accessibility/AccessibleNames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "game/CellCodes.h"
@@ -7,21 +8,34 @@
 namespace ui {
 namespace {
 
-QString Count(int n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+// What a screen reader says, in the player's language.
+QString Say(const char* text, int count = -1) {
+    return QCoreApplication::translate("ScreenReader", text, nullptr, count);
 }
 
-QString BombsLeft(int n) { return Count(n, "bomb left", "bombs left"); }
+// More flags than bombs leave a count below zero, and Qt counts from zero
+// up: the form is chosen by the count's size, and the minus put back. English
+// says "-1 bombs", as for every count but one: -1 is looked up as 101, which
+// takes that form in English and, in the other languages, the form of its
+// last digits, as 1 would.
+QString BombsLeft(int n) {
+    const char* source = QT_TRANSLATE_N_NOOP("ScreenReader", "%n bomb(s) left");
+    if (n >= 0) return Say(source, n);
+    const int size = n == -1 ? 101 : -n;
+    return Say(source, size).replace(QString::number(size), QString::number(n));
+}
 
-const char* StateWord(game::GameState state) {
+QString Seconds(int n) { return Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n second(s)"), n); }
+
+QString StateWord(game::GameState state) {
     switch (state) {
-        case game::GameState::Waiting: return "not started";
-        case game::GameState::Running: return "running";
-        case game::GameState::Paused: return "paused";
-        case game::GameState::Won: return "won";
-        case game::GameState::Lost: return "lost";
+        case game::GameState::Waiting: return Say(QT_TRANSLATE_NOOP("ScreenReader", "not started"));
+        case game::GameState::Running: return Say(QT_TRANSLATE_NOOP("ScreenReader", "running"));
+        case game::GameState::Paused: return Say(QT_TRANSLATE_NOOP("ScreenReader", "paused"));
+        case game::GameState::Won: return Say(QT_TRANSLATE_NOOP("ScreenReader", "won"));
+        case game::GameState::Lost: return Say(QT_TRANSLATE_NOOP("ScreenReader", "lost"));
     }
-    return "";
+    return QString();
 }
 
 }  // namespace
@@ -31,31 +45,36 @@ QString TileName(int code) {
         return QString::number(code - game::TileOpen);
     }
     switch (code) {
-        case game::TileCovered: return "covered";
-        case game::TileOpen: return "empty";
-        case game::TileBombFlagged: return "flagged bomb";
-        case game::TileFlag: return "flag";
-        case game::TileQuestion: return "question mark";
-        case game::TileBomb: return "bomb";
-        default: return "unknown";  // no cell holds another code
+        case game::TileCovered: return Say(QT_TRANSLATE_NOOP("ScreenReader", "covered"));
+        case game::TileOpen: return Say(QT_TRANSLATE_NOOP("ScreenReader", "empty"));
+        case game::TileBombFlagged: return Say(QT_TRANSLATE_NOOP("ScreenReader", "flagged bomb"));
+        case game::TileFlag: return Say(QT_TRANSLATE_NOOP("ScreenReader", "flag"));
+        case game::TileQuestion: return Say(QT_TRANSLATE_NOOP("ScreenReader", "question mark"));
+        case game::TileBomb: return Say(QT_TRANSLATE_NOOP("ScreenReader", "bomb"));
+        default: return QStringLiteral("unknown");  // no cell holds another code
     }
 }
 
 QString BoardName(int rows, int columns, int bombs, game::GameState state) {
-    return QString("Board: %1, %2, %3, %4")
-        .arg(Count(rows, "row", "rows"), Count(columns, "column", "columns"),
-             Count(bombs, "bomb", "bombs"), StateWord(state));
+    //: %1 rows, %2 columns, %3 bombs, %4 how the game stands
+    return Say(QT_TRANSLATE_NOOP("ScreenReader", "Board: %1, %2, %3, %4"))
+        .arg(Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n row(s)"), rows),
+             Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n column(s)"), columns),
+             Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n bomb(s)"), bombs), StateWord(state));
 }
 
 QString BoardKeysHelp() {
-    return "Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter "
-           "uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs "
-           "left, the seconds and how the game stands.";
+    return Say(QT_TRANSLATE_NOOP("ScreenReader",
+                                 "Arrow keys, Home, End, Page Up and Page Down choose a cell; "
+                                 "Space or Enter uncovers it; F flags it; R repeats the last "
+                                 "uncover or flag; S tells the bombs left, the seconds and how "
+                                 "the game stands."));
 }
 
 QString StatusNote(int bombsLeft, int seconds, game::GameState state) {
-    return QString("%1, %2, %3")
-        .arg(BombsLeft(bombsLeft), Count(seconds, "second", "seconds"), StateWord(state));
+    //: %1 bombs left, %2 seconds, %3 how the game stands
+    return Say(QT_TRANSLATE_NOOP("ScreenReader", "%1, %2, %3"))
+        .arg(BombsLeft(bombsLeft), Seconds(seconds), StateWord(state));
 }
 
 QString PressNote(const PressOutcome& outcome) {
@@ -64,18 +83,22 @@ QString PressNote(const PressOutcome& outcome) {
     const bool won = outcome.stateAfter == game::GameState::Won;
     // A loss shows every bomb at once; that is no clearing.
     if (outcome.changedCells > 1 && !lost) {
-        parts << Count(outcome.changedCells, "cell cleared", "cells cleared");
+        parts << Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n cell(s) cleared"), outcome.changedCells);
     }
     if (outcome.bombsLeftAfter != outcome.bombsLeftBefore && !won) {
         parts << BombsLeft(outcome.bombsLeftAfter);
     }
-    if (lost) parts << "game lost";
-    if (won) parts << QString("won in %1").arg(Count(outcome.seconds, "second", "seconds"));
-    return parts.join(", ");
+    if (lost) parts << Say(QT_TRANSLATE_NOOP("ScreenReader", "game lost"));
+    if (won) {
+        parts << Say(QT_TRANSLATE_N_NOOP("ScreenReader", "won in %n second(s)"), outcome.seconds);
+    }
+    //: Between the parts of what a press did: "14 cells cleared, 98 bombs left"
+    return parts.join(Say(QT_TRANSLATE_NOOP("ScreenReader", ", ")));
 }
 
 QString FinishedNote(game::GameState state) {
-    return state == game::GameState::Won ? "game won" : "game lost";
+    return state == game::GameState::Won ? Say(QT_TRANSLATE_NOOP("ScreenReader", "game won"))
+                                         : Say(QT_TRANSLATE_NOOP("ScreenReader", "game lost"));
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/accessibility/CounterAccessible.h"
 
+#include <QCoreApplication>
+
 #include "ui/widgets/Panel.h"
 
 namespace ui {
@@ -12,7 +14,11 @@ QString CounterAccessible::Shown() const { return static_cast<const Panel*>(widg
 QString CounterAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return Shown();
     // What it counts is the widget's accessible name.
-    if (t == QAccessible::Name) return QString("%1: %2").arg(widget()->accessibleName(), Shown());
+    if (t == QAccessible::Name) {
+        //: A counter's name and the number it shows: "Bombs left: 10"
+        return QCoreApplication::translate("ScreenReader", "%1: %2")
+            .arg(widget()->accessibleName(), Shown());
+    }
     return QAccessibleWidget::text(t);
 }
 

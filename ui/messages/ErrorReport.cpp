@@ -1,14 +1,20 @@
 #include "ui/messages/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <cstdio>
+#include <utility>
 
 #include "platform/StoreCheck.h"
+#include "ui/language/Phrases.h"
 #include "ui/messages/PlainMessageBox.h"
 
 namespace ui {
 
 QString ErrorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar('.')) return message + '.';
+    if (!message.isEmpty() && message.back() > QChar('.')) {
+        //: The full stop added to an error message that ends in a letter or a number
+        return message + QCoreApplication::translate("ErrorReport", ".");
+    }
     return message;
 }
 
@@ -21,6 +27,14 @@ void PrintToStderr(const QString& text, const QString& details) {
     std::fflush(stderr);
 }
 
+// The error's message and detail in the player's language; an error not of
+// the platform's has only its own words.
+std::pair<QString, QString> Texts(const std::exception& error) {
+    const auto* raised = dynamic_cast<const platform::Error*>(&error);
+    if (raised == nullptr) return {QString::fromUtf8(error.what()), QString()};
+    return {Translated(raised->Message()), TranslatedLines(raised->DetailLines())};
+}
+
 }  // namespace
 
 void ShowErrorReport(const QString& message, const QString& details) {
@@ -30,15 +44,13 @@ void ShowErrorReport(const QString& message, const QString& details) {
 }
 
 void ReportError(const std::exception& error) {
-    const auto* raised = dynamic_cast<const platform::Error*>(&error);
-    ShowErrorReport(QString::fromUtf8(error.what()),
-                    raised != nullptr ? QString::fromStdString(raised->Detail()) : QString());
+    const auto [message, details] = Texts(error);
+    ShowErrorReport(message, details);
 }
 
 void ReportErrorOnStderr(const std::exception& error) {
-    const auto* raised = dynamic_cast<const platform::Error*>(&error);
-    PrintToStderr(ErrorReportText(QString::fromUtf8(error.what())),
-                  raised != nullptr ? QString::fromStdString(raised->Detail()) : QString());
+    const auto [message, details] = Texts(error);
+    PrintToStderr(ErrorReportText(message), details);
 }
 
 void ShowStoreNotice(const QString& text, const QString& details) {
@@ -48,7 +60,7 @@ void ShowStoreNotice(const QString& text, const QString& details) {
 
 void InstallStoreNotices() {
     platform::SetStoreNoticeHandler([](const platform::StoreNotice& notice) {
-        ShowStoreNotice(QString::fromStdString(notice.text), QString::fromStdString(notice.detail));
+        ShowStoreNotice(Translated(notice.text), TranslatedLines(notice.lines));
     });
 }
 

@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "ui/language/Mirror.h"
+
 namespace ui {
 
 CreditLine::CreditLine(const QString& role, const QString& name, const QRect& geometry,
                        QWidget* parent)
     : QWidget(parent), role_(role), name_(name) {
-    setGeometry(geometry);
+    SetDesignedGeometry(this, geometry);
     // Read as the line reads, role first.
     setAccessibleName(role + " " + name);
 }

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "ui/language/Mirror.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -23,20 +25,22 @@ int CaptionWidth(const QLabel* label) {
 LabeledEdit::LabeledEdit(const QString& caption, const QString& text, const QRect& editGeometry,
                          QWidget* parent)
     : QLineEdit(text, parent), label_(new QLabel(caption, parent)) {
-    setGeometry(editGeometry);
-    label_->setGeometry(editGeometry.left(), editGeometry.top() - kLabelGap - kLabelHeight,
-                        CaptionWidth(label_), kLabelHeight);
+    SetDesignedGeometry(this, editGeometry);
+    SetDesignedGeometry(label_, {editGeometry.left(), editGeometry.top() - kLabelGap - kLabelHeight,
+                                 CaptionWidth(label_), kLabelHeight});
+    designedLabelLeft_ = editGeometry.left();
     label_->setBuddy(this);
 }
 
 void LabeledEdit::KeepLabelWithin(int right) {
-    const int room = right - label_->x();
+    const int room = right - designedLabelLeft_;
     QFont font = label_->font();
     for (int tenths = 1; CaptionWidth(label_) > room && tenths <= kMostTenthsTighter; ++tenths) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
         label_->setFont(font);
     }
     label_->resize(std::min(CaptionWidth(label_), room), kLabelHeight);
+    MoveToDesigned(label_, designedLabelLeft_, label_->y());
 }
 
 }  // namespace ui

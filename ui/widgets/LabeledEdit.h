@@ -15,13 +15,15 @@ public:
 
     QLabel* EditLabel() const { return label_; }
 
-    // Keeps the label's right end at or left of `right` (parent pixels). The
+    // Keeps the label's far end at or before `right` (parent pixels as
+    // designed, from the left; mirrored with the rest). The
     // layout was made for a narrower face than the stand-in may be; a caption
     // that would run past `right` is drawn a little tighter rather than cut.
     void KeepLabelWithin(int right);
 
 private:
     QLabel* label_;
+    int designedLabelLeft_ = 0;
 };
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "ui/desktop/PlatformChoice.h"
 #include "ui/desktop/WindowFrame.h"
 #include "ui/desktop/WindowIcon.h"
+#include "ui/language/Language.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/windows/OnceOnScreen.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // Before the application exists: it loads the platform at once.
     ui::ChoosePlatformForDesktop(argc, argv);
     ui::TarnhollowApplication app(argc, argv);
+    // Before the first window: it reads its texts and direction as it is made.
+    ui::InstallLanguage();
     ui::AskAboutFramesAhead();
     ui::InstallAccessibility();
     ui::InstallStoreNotices();

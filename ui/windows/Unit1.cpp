@@ -8,11 +8,14 @@
 #include <QScreen>
 
 #include "game/Levels.h"
+#include "records/LevelTitles.h"
 #include "ui/accessibility/AccessibleNames.h"
 #include "ui/accessibility/HeldButtonAccessible.h"
 #include "ui/accessibility/KeyboardAccess.h"
 #include "ui/accessibility/OptionItemAccessible.h"
 #include "ui/board/TileGridView.h"
+#include "ui/language/Mirror.h"
+#include "ui/language/Phrases.h"
 #include "ui/desktop/WindowFrame.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/messages/InputBox.h"
@@ -58,11 +61,11 @@ void TForm1::BuildControls() {
     client->setFocus();
     // What a screen reader says first, since the focus starts here; the
     // window's title it has said already.
-    client->setAccessibleDescription("Tab moves to the board");
+    client->setAccessibleDescription(tr("Tab moves to the board"));
 
     // Back to front: where two overlap, the later one lies in front.
     GridView2 = new TileGridView(Board().GridView2, client);
-    GridView2->move(8, 48);
+    MoveToDesigned(GridView2, 8, 48);
     connect(GridView2, &TileGridView::selectCell, this,
             [this](int col, int row) { RunHandler([&] { GridView2SelectCell(col, row); }); });
     connect(GridView2, &TileGridView::mouseDown, this,
@@ -70,25 +73,25 @@ void TForm1::BuildControls() {
 
     const QFont counterFont = WindowFont(16, true);
     Panel1 = new Panel("0", counterFont, client);
-    Panel1->setGeometry(8, 8, 81, 33);
+    SetDesignedGeometry(Panel1, {8, 8, 81, 33});
     Panel1->SetCaptionColor(kBombsLeftColor);
-    Panel1->MakeCounter("Bombs left");
+    Panel1->MakeCounter(tr("Bombs left"));
     Panel2 = new Panel("0", counterFont, client);
-    Panel2->setGeometry(529, 8, 81, 33);
+    SetDesignedGeometry(Panel2, {529, 8, 81, 33});
     Panel2->SetCaptionColor(kSecondsColor);
-    Panel2->MakeCounter("Seconds");
+    Panel2->MakeCounter(tr("Seconds"));
 
-    Button1 = new QPushButton("New Game", client);
-    Button1->setGeometry(224, 8, 81, 33);
+    Button1 = new QPushButton(tr("New Game"), client);
+    SetDesignedGeometry(Button1, {224, 8, 81, 33});
     connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));
-    Button2 = new QPushButton("Pause", client);
+    Button2 = new QPushButton(tr("Pause"), client);
     // Read as a toggle, checked while the game is paused.
     SetHeld(Button2, false);
-    Button2->setGeometry(312, 8, 81, 33);
+    SetDesignedGeometry(Button2, {312, 8, 81, 33});
     connect(Button2, &QPushButton::clicked, this, Handled([this] { Button2Click(); }));
 
-    Panel3 = new Panel("Pause", WindowFont(13, true), client);
-    Panel3->setGeometry(8, 48, 602, 275);
+    Panel3 = new Panel(tr("Pause"), WindowFont(13, true), client);
+    SetDesignedGeometry(Panel3, {8, 48, 602, 275});
     Panel3->hide();
 
     setTabOrder(GridView2, Button1);
@@ -98,42 +101,46 @@ void TForm1::BuildControls() {
 void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setFont(WindowFont());
-    auto item = [this](QMenu* menu, const char* caption, void (TForm1::*handler)()) {
+    auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
         QAction* action = menu->addAction(caption);
         action->setMenuRole(QAction::NoRole);
         connect(action, &QAction::triggered, this, Handled([this, handler] { (this->*handler)(); }));
         return action;
     };
 
-    Spiel1 = bar->addMenu("Game");
-    Ranked1 = Spiel1->addMenu("Ranked");
-    Novice1 = item(Ranked1, "Novice", &TForm1::Novice1Click);
-    Skilled1 = item(Ranked1, "Skilled", &TForm1::Skilled1Click);
-    Professional1 = item(Ranked1, "Professional", &TForm1::Professional1Click);
-    Godlike1 = item(Ranked1, "Godlike", &TForm1::Godlike1Click);
-    Unranked1 = item(Spiel1, "Unranked", &TForm1::Unranked1Click);
-    Stats1 = Spiel1->addMenu("Stats");
-    Novice2 = item(Stats1, "Novice", &TForm1::Novice2Click);
-    Skilled2 = item(Stats1, "Skilled", &TForm1::Skilled2Click);
-    Professional2 = item(Stats1, "Professional", &TForm1::Professional2Click);
-    Godlike2 = item(Stats1, "Godlike", &TForm1::Godlike2Click);
-    Exit1 = item(Spiel1, "Exit", &TForm1::Exit1Click);
+    auto level = [](const game::Level& ranked) {
+        return Translated(records::LevelTitle(ranked.name));
+    };
 
-    Options1 = bar->addMenu("Options");
-    Clearing1 = item(Options1, "Clearing", &TForm1::Clearing1Click);
-    Mark1 = item(Options1, "Mark", &TForm1::Mark1Click);
-    Flagp1 = item(Options1, "Flag Protection", &TForm1::Flagp1Click);
+    Spiel1 = bar->addMenu(tr("Game"));
+    Ranked1 = Spiel1->addMenu(tr("Ranked"));
+    Novice1 = item(Ranked1, level(game::Novice), &TForm1::Novice1Click);
+    Skilled1 = item(Ranked1, level(game::Skilled), &TForm1::Skilled1Click);
+    Professional1 = item(Ranked1, level(game::Professional), &TForm1::Professional1Click);
+    Godlike1 = item(Ranked1, level(game::Godlike), &TForm1::Godlike1Click);
+    Unranked1 = item(Spiel1, tr("Unranked"), &TForm1::Unranked1Click);
+    Stats1 = Spiel1->addMenu(tr("Stats"));
+    Novice2 = item(Stats1, level(game::Novice), &TForm1::Novice2Click);
+    Skilled2 = item(Stats1, level(game::Skilled), &TForm1::Skilled2Click);
+    Professional2 = item(Stats1, level(game::Professional), &TForm1::Professional2Click);
+    Godlike2 = item(Stats1, level(game::Godlike), &TForm1::Godlike2Click);
+    Exit1 = item(Spiel1, tr("Exit"), &TForm1::Exit1Click);
+
+    Options1 = bar->addMenu(tr("Options"));
+    Clearing1 = item(Options1, tr("Clearing"), &TForm1::Clearing1Click);
+    Mark1 = item(Options1, tr("Mark"), &TForm1::Mark1Click);
+    Flagp1 = item(Options1, tr("Flag Protection"), &TForm1::Flagp1Click);
     for (QAction* option : {Clearing1, Mark1, Flagp1}) {
         option->setCheckable(true);
         option->setChecked(true);
     }
-    SetOptionHint(Clearing1, "Uncovering an empty cell also uncovers its empty surroundings.");
-    SetOptionHint(Mark1, "The right button also sets a question mark after the flag.");
-    SetOptionHint(Flagp1, "The left button leaves flagged cells alone.");
+    SetOptionHint(Clearing1, tr("Uncovering an empty cell also uncovers its empty surroundings."));
+    SetOptionHint(Mark1, tr("The right button also sets a question mark after the flag."));
+    SetOptionHint(Flagp1, tr("The left button leaves flagged cells alone."));
     Options1->setToolTipsVisible(true);
 
-    N1 = bar->addMenu("?");
-    About1 = item(N1, "About", &TForm1::About1Click);
+    N1 = bar->addMenu(tr("?"));
+    About1 = item(N1, tr("About"), &TForm1::About1Click);
 
     // Drop-down menus are windows of their own and do not inherit the font.
     for (QMenu* menu : {Spiel1, Ranked1, Stats1, Options1, N1}) menu->setFont(WindowFont());
@@ -149,9 +156,9 @@ void TForm1::FormCreate() {
         // The player should know from the start what this run will keep.
         const auto& trouble = error.Trouble();
         if (trouble && trouble->kind == platform::StoreTrouble::Kind::Lasting) {
-            error.AddNote("Settings and best times will not be saved this run.");
+            error.AddNote(platform::Phrase("Store", "Settings and best times will not be saved this run."));
         } else if (trouble && trouble->kind == platform::StoreTrouble::Kind::Passing) {
-            error.AddNote("Settings and best times will not be saved while this lasts.");
+            error.AddNote(platform::Phrase("Store", "Settings and best times will not be saved while this lasts."));
         }
         throw;
     }
@@ -223,13 +230,16 @@ void TForm1::SetOption(records::Option option, bool on) {
     }
 }
 
-std::string TForm1::InputBox(const std::string& caption, const std::string& prompt,
-                             const std::string& defaultText) {
+std::string TForm1::InputBox(const platform::Phrase& caption, const platform::Phrase& prompt,
+                             const platform::Phrase& defaultName) {
     // The prompt follows a ranked win; a screen reader tells the time with it.
     const PressOutcome won{0, 0, 0, game::GameState::Won, Board().ElapsedSeconds};
-    return ui::InputBox(QString::fromStdString(caption), QString::fromStdString(prompt),
-                        QString::fromStdString(defaultText), PressNote(won))
-        .toStdString();
+    const QString shownDefault = Translated(defaultName);
+    const QString name =
+        ui::InputBox(Translated(caption), Translated(prompt), shownDefault, PressNote(won));
+    // The default goes into the store as it reads in English, whatever the
+    // language it was shown in.
+    return name == shownDefault ? defaultName.English() : name.toStdString();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -256,7 +266,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
             FormClose();
         } catch (platform::Error& error) {
             closeRefused_ = true;
-            error.AddNote("Closing the window again tries once more, then ends Tarnhollow saved or not.");
+            error.AddNote(platform::Phrase(
+                "Store", "Closing the window again tries once more, then ends Tarnhollow saved or not."));
             throw;
         } catch (...) {
             closeRefused_ = true;
@@ -348,9 +359,7 @@ void TForm1::ShowGameState(game::GameState state) {
     GridView2->SetGameState(state);
 }
 
-void TForm1::ShowMessage(const std::string& text) {
-    ui::ShowMessage(this, QString::fromStdString(text));
-}
+void TForm1::ShowMessage(const platform::Phrase& text) { ui::ShowMessage(this, Translated(text)); }
 
 void TForm1::RecordTime(const std::string& level, int seconds) {
     records::RecordTime(level, seconds, *this, &keptTimes_);

@@ -61,7 +61,7 @@ public:
     // Names the board for assistive technology: size, bombs and state.
     void ShowGameState(game::GameState state) override;
     // Also the records' plain message box.
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const platform::Phrase& text) override;
     void RecordTime(const std::string& level, int seconds) override;
 
     // Controls, named as the window's designer named them.
@@ -136,8 +136,8 @@ private:
     void SetOption(records::Option option, bool on) override;
 
     // records::NamePrompt
-    std::string InputBox(const std::string& caption, const std::string& prompt,
-                         const std::string& defaultText) override;
+    std::string InputBox(const platform::Phrase& caption, const platform::Phrase& prompt,
+                         const platform::Phrase& defaultName) override;
 
     void BuildControls();
     void BuildMenu();

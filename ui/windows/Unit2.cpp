@@ -8,6 +8,7 @@
 
 #include "platform/StrToInt.h"
 #include "ui/accessibility/KeyboardAccess.h"
+#include "ui/language/Mirror.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/messages/MessageBox.h"
 #include "ui/widgets/LabeledEdit.h"
@@ -27,7 +28,7 @@ int ToInteger(const QLineEdit* edit) { return platform::StrToInt(edit->text().to
 
 QPushButton* MakeButton(const QString& caption, const QRect& geometry, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
+    SetDesignedGeometry(button, geometry);
     // Neither is the dialog's default or cancel button; Enter presses the
     // one that has the focus.
     button->setAutoDefault(false);
@@ -46,7 +47,7 @@ TForm2::TForm2(TForm1* form1)
     // main window is clicked. Set first, as it also makes the dialog a
     // dialog to screen readers, who may ask as soon as the title is set.
     setWindowModality(Qt::WindowModal);
-    setWindowTitle("Unranked");
+    setWindowTitle(tr("Unranked"));
     // Where the window system lets the disabled main window take the focus
     // all the same (Qt itself asks for it on a click, and some window
     // managers grant that), the dialog takes it back: as Qt sees it, and,
@@ -61,14 +62,14 @@ TForm2::TForm2(TForm1* form1)
         });
     });
 
-    LabeledEdit1 = new LabeledEdit("Rows (max 16):", "16", {8, 24, 121, 21}, this);
-    LabeledEdit2 = new LabeledEdit("Lines (max 30):", "30", {8, 64, 121, 21}, this);
-    LabeledEdit3 = new LabeledEdit("Bombs (rows*lines>bombs):", "99", {8, 104, 121, 21}, this);
+    LabeledEdit1 = new LabeledEdit(tr("Rows (max 16):"), "16", {8, 24, 121, 21}, this);
+    LabeledEdit2 = new LabeledEdit(tr("Lines (max 30):"), "30", {8, 64, 121, 21}, this);
+    LabeledEdit3 = new LabeledEdit(tr("Bombs (rows*lines>bombs):"), "99", {8, 104, 121, 21}, this);
     for (LabeledEdit* edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3}) {
         edit->KeepLabelWithin(kLabelRight);
     }
-    Button2 = MakeButton("Cancel", {8, 136, 57, 25}, this);
-    Button1 = MakeButton("OK", {72, 136, 59, 25}, this);
+    Button2 = MakeButton(tr("Cancel"), {8, 136, 57, 25}, this);
+    Button1 = MakeButton(tr("OK"), {72, 136, 59, 25}, this);
     connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Handled([this] { Button2Click(); }));
 
@@ -85,7 +86,7 @@ void TForm2::Button1Click() {
     const int bombs = ToInteger(LabeledEdit3);
     if (rows < 1 || rows > kMaxRows || lines < 1 || lines > kMaxLines || bombs < 1 ||
         bombs > kMaxBombs || bombs > rows * lines - 1) {
-        ShowMessage(this, "Input Incorrect");
+        ShowMessage(this, tr("Input Incorrect"));
         return;
     }
     form1_->GameCore().StartUnranked(rows, lines, bombs);

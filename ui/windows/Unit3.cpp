@@ -3,6 +3,10 @@
 #include <QLabel>
 
 #include "records/BestTimes.h"
+#include "records/LevelTitles.h"
+#include "records/StoreKeys.h"
+#include "ui/language/Mirror.h"
+#include "ui/language/Phrases.h"
 #include "ui/widgets/Fonts.h"
 
 namespace ui {
@@ -13,8 +17,8 @@ QLabel* MakeLabel(const QString& text, const QFont& font, int left, int top, QWi
     // Names are shown as typed, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
-    label->move(left, top);
     label->adjustSize();
+    MoveToDesigned(label, left, top);
     return label;
 }
 
@@ -22,14 +26,14 @@ QLabel* MakeLabel(const QString& text, const QFont& font, int left, int top, QWi
 
 TForm3::TForm3(QWidget* mainWindow)
     : SecondaryWindow(mainWindow, FrameKind::CloseOnly, {kClientWidth, kClientHeight}) {
-    setWindowTitle("Stats");
+    setWindowTitle(tr("Stats"));
 
-    Label1 = MakeLabel("", ArialFont(16, true), 8, 8, this);
+    Label1 = MakeLabel("", ArialFont(16, true), kHeadingLeft, 8, this);
     for (int place = 0; place < 5; ++place) {
         const int top = 32 + 32 * place;
         PlaceLabels[place] =
-            MakeLabel(QString("Platz %1:").arg(place + 1), ArialFont(11, true), 24, top, this);
-        NameLabels[place] = MakeLabel("", font(), 32, top + 16, this);
+            MakeLabel(tr("Platz %1:").arg(place + 1), ArialFont(11, true), 24, top, this);
+        NameLabels[place] = MakeLabel("", font(), kNameLeft, top + 16, this);
         ScoreLabels[place] = MakeLabel("", font(), kScoreRightEdge, top + 16, this);
         ScoreLabels[place]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
@@ -40,16 +44,26 @@ void TForm3::SetScore(int place, const QString& score) {
     label->setText(score);
     label->adjustSize();
     // The right edge stays put as the width follows the text.
-    label->move(kScoreRightEdge - label->width(), label->y());
+    MoveRightEdgeToDesigned(label, kScoreRightEdge, label->y());
+}
+
+void TForm3::SetName(int place, const std::string& name) {
+    QLabel* label = NameLabels[place];
+    // The name of a place nobody has taken reads in the player's language;
+    // the store keeps it in English.
+    label->setText(name == records::DefaultPlayerName ? Translated(records::DefaultPlayerTitle())
+                                                      : QString::fromStdString(name));
+    label->adjustSize();
+    MoveToDesigned(label, kNameLeft, label->y());
 }
 
 void TForm3::LoadTable(const QString& level) {
     const records::BestTimes table = records::ReadBestTimes(level.toStdString());
-    Label1->setText(level);
+    Label1->setText(Translated(records::LevelTitle(level.toStdString())));
     Label1->adjustSize();
+    MoveToDesigned(Label1, kHeadingLeft, Label1->y());
     for (int place = 0; place < 5; ++place) {
-        NameLabels[place]->setText(QString::fromStdString(table[place].name));
-        NameLabels[place]->adjustSize();
+        SetName(place, table[place].name);
         SetScore(place, QString::fromStdString(table[place].score));
     }
 }

@@ -17,11 +17,14 @@ public:
     static constexpr int kClientWidth = 235;
     static constexpr int kClientHeight = 198;
     static constexpr int kScoreRightEdge = 208;
+    static constexpr int kHeadingLeft = 8;
+    static constexpr int kNameLeft = 32;
 
     explicit TForm3(QWidget* mainWindow);
 
-    // Fills the window from the table of `level`. A table value of the wrong
-    // kind raises before any label changes.
+    // Fills the window from the table of `level`, named as the store names
+    // it ("Novice") and shown in the player's language. A table value of the
+    // wrong kind raises before any label changes.
     void LoadTable(const QString& level);
 
     QLabel* Label1 = nullptr;  // the level name
@@ -32,6 +35,7 @@ public:
 
 private:
     void SetScore(int place, const QString& score);
+    void SetName(int place, const std::string& name);
 };
 
 }  // namespace ui

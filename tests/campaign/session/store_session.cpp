@@ -31,6 +31,7 @@
 #include <string>
 
 #include "platform/TRegistry.h"
+#include "ui/language/Language.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/windows/Unit1.h"
 
@@ -78,6 +79,8 @@ bool WritesLockedOut(const std::string& store) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::TarnhollowApplication app(argc, argv);
+    // The texts checked are the English ones, whatever the machine's language.
+    ui::InstallLanguage(QLocale(QLocale::English));
     ui::InstallStoreNotices();
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [] { AnswerBoxes(); });

@@ -71,7 +71,7 @@ TEST(ErrorReport, ARaisingHandlerEndsInTheErrorBoxAndTheNextEventIsHandled) {
     int finished = 0;
     QObject::connect(&button, &QPushButton::clicked, ui::Handled([&] {
                          ++started;
-                         throw platform::Error("'x1' is not a valid integer value");
+                         throw platform::Error(platform::Phrase::Verbatim("'x1' is not a valid integer value"));
                          ++finished;
                      }));
     button.show();
@@ -131,8 +131,8 @@ TEST(ErrorReport, AStoreErrorShowsItsFileAndCauseBelowTheMessageAndOnStandardErr
     const std::string folder = "/home/" + std::string(200, 'p') + "/.config/tarnhollow";
     const std::string printed = StderrOf([&] {
         ui::RunHandler([&] {
-            throw platform::Error("Failed to set data for 'FLeft'",
-                                  {folder + "/registry.sqlite3", "the disk is full",
+            throw platform::Error(platform::Phrase::Verbatim("Failed to set data for 'FLeft'"),
+                                  {folder + "/registry.sqlite3", platform::Phrase::Verbatim("the disk is full"),
                                    platform::StoreTrouble::Kind::Passing});
         });
     });

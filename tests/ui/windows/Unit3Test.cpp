@@ -173,10 +173,11 @@ TEST_F(StatsWindowTest, AStoreThatCannotBeOpenedShowsTheHeadingAlone) {
 // A scripted name prompt for RecordTime.
 class NamedWinner : public records::NamePrompt {
 public:
-    std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    std::string InputBox(const platform::Phrase&, const platform::Phrase&,
+                         const platform::Phrase&) override {
         return "Fenn";
     }
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const platform::Phrase&) override {}
 };
 
 TEST_F(StatsWindowTest, ARecordedWinShowsAtTheNextStatsCommand) {

@@ -622,7 +622,7 @@ private:
             ++unrankedWins;
             ExpectGameStopped("the unranked win message");
             if (Board().GameName != game::UnrankedName) Fault("an unranked win message");
-        } else if (text == records::ScoreTooLowMessage) {
+        } else if (text == QString::fromStdString(records::ScoreTooLowMessage().English())) {
             ++rankedWins;
             ExpectGameStopped("the too-low message");
         } else {
