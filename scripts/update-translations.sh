@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Brings translations/tarnhollow_*.ts up to date with the sources: new texts
-# come in unfinished, texts no longer said go. English's file holds only the
-# plural forms, which English needs from a file too.
+# Brings the translations up to date with the sources: the program's in
+# translations/tarnhollow_*.ts (English's file holds only the plural forms,
+# which English needs from a file too), and the desktop entry's and the
+# software-centre listing's in data/po/*.po. New texts come in unfinished,
+# texts no longer said go.
 #
 #   scripts/update-translations.sh            # updates the files in place
 #   scripts/update-translations.sh --into DIR # writes updated copies to DIR
+#                                             # (DIR/*.ts, DIR/po/*.po)
 #
 # Phrase(context, source) and CountedPhrase(context, source) mark the
 # sentences made below the windows, which never include Qt.
@@ -37,3 +40,23 @@ for ts in translations/tarnhollow_*.ts; do
 done
 "$lupdate" "${options[@]}" "${sources[@]}" -ts "${files[@]}"
 [ -z "$plurals" ] || "$lupdate" "${options[@]}" -pluralonly "${sources[@]}" -ts "$plurals"
+
+# The desktop entry and the listing, through gettext as the desktops read them.
+po=data/po
+[ -z "$into" ] || { mkdir -p "$into/po"; cp "$po"/*.po "$into/po/" 2>/dev/null || true; po=$into/po; }
+pot=$(mktemp --suffix=.pot)
+trap 'rm -f "$pot" "$pot.2"' EXIT
+xgettext --from-code=UTF-8 --omit-header --no-location -o "$pot" data/tarnhollow.desktop
+xgettext --from-code=UTF-8 --omit-header --no-location --its=data/po/metainfo.its -o "$pot.2" \
+    data/tarnhollow.metainfo.xml.in
+msgcat --use-first -o "$pot" "$pot" "$pot.2"
+while read -r language; do
+    [ -n "$language" ] || continue
+    file=$po/$language.po
+    if [ -f "$file" ]; then
+        msgmerge --quiet --no-fuzzy-matching --no-location --no-wrap --update --backup=none "$file" "$pot"
+    else
+        msginit --no-translator --no-wrap --locale="$language.UTF-8" -i "$pot" -o "$file" 2>/dev/null
+    fi
+    msgattrib --no-obsolete --no-wrap -o "$file" "$file"
+done < data/po/LINGUAS
