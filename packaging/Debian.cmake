@@ -35,7 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # without the X11 one no window can open; the Wayland one serves a Wayland
 # desktop natively (without it Qt goes through XWayland).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own translations for its standard buttons, and fonts for every
+# language shipped: Hebrew's glyphs (DejaVu), Japanese's and Chinese's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-noto-cjk | fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary above this as the description's first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -26,12 +26,14 @@ case $codename in
 esac
 
 # Building the program, and what it needs to show its window on X11 and on
-# Wayland, in a font.
+# Wayland, in a font; its translations (compiled by Qt's lrelease, the
+# desktop entry's merged by gettext) and Qt's own.
 run_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl1-mesa-dev
   libfontconfig-dev libsqlite3-dev libxcb1-dev libwayland-dev
   fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
 )
 
 test_packages=(
@@ -39,6 +41,8 @@ test_packages=(
   libx11-dev xvfb xauth x11-utils xdotool imagemagick openbox
   weston "$weston_dev"
   fonts-liberation
+  # Japanese and Chinese text in the windows under test
+  fonts-noto-cjk
   desktop-file-utils
   appstream man-db dpkg-dev file lintian
   # the accessibility bus and a reader of it, for the accessibility tests

@@ -34,7 +34,8 @@ for lib in libc.so.6 libstdc++.so.6 libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core
 done
 # The window-system plugins, which no shared library of the program names.
 [[ ", $depends," == *", qt6-qpa-plugins,"* ]] || fail "Depends lacks qt6-qpa-plugins: $depends"
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
+recommends="qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-noto-cjk | fonts-wqy-microhei"
+[ "$(field Recommends)" = "$recommends" ] || fail "Recommends is '$(field Recommends)'"
 [ "$(field Description | sed -n 2p | cut -c1-12)" = " Tarnhollow " ] || fail "no long description"
 
 # Exactly these files, owned by root, the program alone executable.

@@ -63,6 +63,11 @@ TileGridView::TileGridView(platform::Grid& grid, QWidget* parent) : QWidget(pare
     setCursor(Qt::ArrowCursor);
     // paintEvent covers every pixel, so Qt need not clear the background.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The board is a field, not a text: in a language read right to left it
+    // keeps its columns as they lie, its tiles lit from the top left as every
+    // bevel of the desktop, and its arrow keys moving the way the cells are
+    // seen. Only its place in the window is mirrored.
+    setLayoutDirection(Qt::LeftToRight);
     grid_.SetObserver(this);
 }
 

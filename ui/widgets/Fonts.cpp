@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <system_error>
 
+#include "ui/language/Language.h"
+
 namespace ui {
 namespace {
 
@@ -22,9 +24,30 @@ QStringList Installed(const QStringList& families) {
     return families;
 }
 
-QFont MakeFont(const QStringList& families, int pixelHeight, bool bold) {
+// Han characters are drawn one way in Japanese and another in Chinese: the
+// face of the player's language comes right after the Latin one, before
+// whatever fontconfig would pick for the script.
+QStringList HanFaces() {
+    static QString lookedUpFor;
+    static QStringList found;
+    const QString language = CurrentLanguage();
+    if (language == lookedUpFor) return found;
+    lookedUpFor = language;
+    QStringList wanted;
+    if (language == QLatin1String("ja")) wanted = {"Noto Sans CJK JP"};
+    if (language.startsWith(QLatin1String("zh"))) wanted = {"Noto Sans CJK SC", "WenQuanYi Micro Hei"};
+    found.clear();
+    if (wanted.isEmpty()) return found;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+    }
+    return found;
+}
+
+QFont MakeFont(const QStringList& latin, int pixelHeight, bool bold) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(latin + HanFaces());
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);

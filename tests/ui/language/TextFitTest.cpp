@@ -40,7 +40,7 @@ namespace {
 
 using testing_ui::ModalAnswerer;
 
-const std::vector<QString> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
+const std::vector<std::string> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
                                          "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"};
 
 std::string Str(const QString& text) { return text.toStdString(); }
@@ -131,9 +131,10 @@ void Shoot(QWidget* window, const QString& language, const QString& name) {
     window->grab().save(QString("%1/%2-%3.png").arg(QString::fromLocal8Bit(folder), language, name));
 }
 
-class TextFit : public ::testing::TestWithParam<QString> {
+class TextFit : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { ui::InstallLanguage(QLocale(GetParam())); }
+    void SetUp() override { ui::InstallLanguage(QLocale(Language())); }
+    QString Language() const { return QString::fromStdString(GetParam()); }
     void TearDown() override { ui::InstallLanguage(QLocale(QLocale::English)); }
 
     // The box shows its whole text and details, and its button's caption.
@@ -147,7 +148,7 @@ protected:
 };
 
 TEST_P(TextFit, TheLanguageIsTheOneAskedFor) {
-    EXPECT_EQ(ui::CurrentLanguage(), GetParam());
+    EXPECT_EQ(ui::CurrentLanguage(), Language());
     EXPECT_EQ(ui::RightToLeft(), GetParam() == "he");
     EXPECT_EQ(QGuiApplication::layoutDirection(),
               GetParam() == "he" ? Qt::RightToLeft : Qt::LeftToRight);
@@ -159,7 +160,7 @@ TEST_P(TextFit, TheMainWindowItsMenusAndTheCoverHaveRoom) {
     form1.FormCreate();
     form1.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
-    Shoot(&form1, GetParam(), "main");
+    Shoot(&form1, Language(), "main");
     ExpectWindowFits(&form1, "main window");
 
     // Every title of the menu bar lies within the bar, none put away.
@@ -175,8 +176,9 @@ TEST_P(TextFit, TheMainWindowItsMenusAndTheCoverHaveRoom) {
             << Str(menu->title());
     }
 
-    // The pause cover over the board.
-    form1.GameCore().MouseDown(game::MouseButton::Left);
+    // The pause cover over the board, once a press (a flag: it never ends
+    // the game) has started the clock.
+    form1.GameCore().MouseDown(game::MouseButton::Right);
     form1.Button2->click();
     ASSERT_TRUE(form1.Panel3->isVisible());
     ExpectFits(form1.Panel3, "the pause cover");
@@ -188,7 +190,7 @@ TEST_P(TextFit, TheUnrankedDialogHasRoom) {
     ui::TForm2 form2(&form1);
     form2.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form2));
-    Shoot(&form2, GetParam(), "unranked");
+    Shoot(&form2, Language(), "unranked");
     ExpectWindowFits(&form2, "Unranked dialog");
 }
 
@@ -202,7 +204,7 @@ TEST_P(TextFit, TheStatsWindowHasRoomForEveryLevel) {
         form3.LoadTable(QString::fromUtf8(level.name));
         SCOPED_TRACE(std::string(level.name));
         ExpectWindowFits(&form3, "Stats");
-        if (level.name == game::Professional.name) Shoot(&form3, GetParam(), "stats");
+        if (level.name == game::Professional.name) Shoot(&form3, Language(), "stats");
     }
 }
 
@@ -210,7 +212,7 @@ TEST_P(TextFit, TheAboutWindowHasRoom) {
     ui::TForm4 form4(nullptr);
     form4.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form4));
-    Shoot(&form4, GetParam(), "about");
+    Shoot(&form4, Language(), "about");
     ExpectWindowFits(&form4, "About");
 }
 
@@ -265,17 +267,17 @@ TEST_P(TextFit, TheNamePromptHasRoom) {
                               ui::Translated(records::DefaultPlayerTitle()), nullptr);
     prompt.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
-    Shoot(&prompt, GetParam(), "name-prompt");
+    Shoot(&prompt, Language(), "name-prompt");
     ExpectWindowFits(&prompt, "name prompt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return Str(info.param); });
+                         [](const auto& info) { return info.param; });
 
 TEST(Languages, EveryShippedLanguageIsMeasured) {
     QStringList measured;
-    for (const QString& language : kLanguages) {
-        if (language != "en") measured << language;
+    for (const std::string& language : kLanguages) {
+        if (language != "en") measured << QString::fromStdString(language);
     }
     QStringList shipped = ui::ShippedLanguages();
     shipped.sort();
