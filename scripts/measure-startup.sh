@@ -4,9 +4,11 @@
 # menu bar, both started the same way on a private X server; with
 # WM=openbox, under that window manager, which asks it for its frame.
 # Further programs given (an older tarnhollow, say) join the alternation,
-# so that before and after are measured side by side in one run.
+# so that before and after are measured side by side in one run, and so does
+# tarnhollow in each language of LANGUAGES (LANGUAGES="de ja", say); the
+# plain run is in English.
 #
-#   [WM=openbox] scripts/measure-startup.sh [build-dir] [runs] [other-program...]
+#   [WM=openbox] [LANGUAGES=...] scripts/measure-startup.sh [build-dir] [runs] [other-program...]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-21}
@@ -26,13 +28,16 @@ if [ "${WM:-}" = openbox ]; then start_openbox; fi
 
 # Each program keeps a store of its own. Warm the file cache, then
 # alternate the programs run by run.
-run() { XDG_CONFIG_HOME=$tmp/config-$1 "$probe" 500 "$2"; }
+read -r -a languages <<<"${LANGUAGES:-}"
+run() { LANGUAGE=${3:-en} XDG_CONFIG_HOME=$tmp/config-$1 "$probe" 500 "$2"; }
 run game "$game" >/dev/null 2>&1; run empty "$empty" >/dev/null 2>&1
 for n in "${!others[@]}"; do run "other$n" "${others[$n]}" >/dev/null 2>&1; done
+for l in "${languages[@]}"; do run "lang-$l" "$game" "$l" >/dev/null 2>&1; done
 for i in $(seq "$runs"); do
     run game "$game" >>"$tmp/game.txt" 2>/dev/null
     run empty "$empty" >>"$tmp/empty.txt" 2>/dev/null
     for n in "${!others[@]}"; do run "other$n" "${others[$n]}" >>"$tmp/other$n.txt" 2>/dev/null; done
+    for l in "${languages[@]}"; do run "lang-$l" "$game" "$l" >>"$tmp/lang-$l.txt" 2>/dev/null; done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END{print (NR%2)? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
@@ -48,4 +53,9 @@ for n in "${!others[@]}"; do
     om=$(field map_ms "$tmp/other$n.txt" | median); or=$(field rss_kb "$tmp/other$n.txt" | median)
     printf '%s: start to window mapped %.1f ms, ratio %.3f; resident memory %d kB, difference %d kB\n' \
         "${others[$n]}" "$om" "$(awk -v a="$om" -v b="$em" 'BEGIN{print a/b}')" "$or" "$((or - er))"
+done
+for l in "${languages[@]}"; do
+    lm=$(field map_ms "$tmp/lang-$l.txt" | median); lr=$(field rss_kb "$tmp/lang-$l.txt" | median)
+    printf 'tarnhollow in %s: start to window mapped %.1f ms, %.3f of English; resident memory %d kB, %+d kB on English\n' \
+        "$l" "$lm" "$(awk -v a="$lm" -v b="$gm" 'BEGIN{print a/b}')" "$lr" "$((lr - gr))"
 done

@@ -57,7 +57,8 @@ start_orca() {
     /usr/bin/python3 "$ORCA_LIB_DIR/orca_run.py" "$E2E_TMP/orca" "$log" "$@" >"$log.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
-        grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$log" 2>/dev/null && return 0
+        # "Screen reader on", in Orca's language.
+        grep -q "SPEECH OUTPUT: '" "$log" 2>/dev/null && return 0
         kill -0 "$ORCA_PID" 2>/dev/null || break
         sleep 0.05
     done

@@ -3,6 +3,9 @@ what Orca sends to speech, line by line from its log. Run by orca_test.sh.
 
     orca_play.py whole-game LOG   the whole tour, in Orca's default settings
     orca_play.py rows-off LOG     Up and Down with "Speak full row" off
+    orca_play.py german LOG TS    a short game in German, the program and Orca
+                                  both in German; what must be heard is read
+                                  from the German translation file TS
 
 The board is worked out from what its cells say on the accessibility bus;
 the answers are never read. Exits non-zero with a message and the speech
@@ -13,6 +16,7 @@ import os
 import re
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
 
@@ -441,10 +445,105 @@ def rows_off(speech):
     print("orca: Up and Down read one cell with full rows off")
 
 
+class Translations:
+    """The program's texts in one language, from its translation file, with
+    German's and English's plural rule (one form for 1, another for the
+    rest)."""
+
+    def __init__(self, ts):
+        self.texts = {}
+        for context in ET.parse(ts).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                forms = [f.text for f in translation.findall("numerusform")]
+                self.texts[(name, message.findtext("source"))] = forms or [translation.text]
+
+    def __call__(self, context, source, *args):
+        text = self.texts[(context, source)][0]
+        for i, arg in enumerate(args, 1):
+            text = text.replace("%%%d" % i, arg)
+        return text
+
+    def n(self, context, source, count):
+        forms = self.texts[(context, source)]
+        return forms[0 if count == 1 else -1].replace("%n", str(count))
+
+
+def german(speech, ts):
+    """A short game heard in German: the window, a level from the menu, the
+    board taking the focus, a flag and a question mark with their counts,
+    the status key, and presses until the game is lost."""
+    tr = Translations(ts)
+    say_tr = lambda source, *args: tr("ScreenReader", source, *args)
+    frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
+    board = Board(frame)
+    _, mark = speech.expect(0, re.escape(tr("ui::TForm1", "Tab moves to the board")),
+                            "the way to the board, in German")
+    speech.idle()
+
+    novice = tr("Levels", "Novice")
+    choose_ranked(speech, novice, 0)
+    name = say_tr("Board: %1, %2, %3, %4", tr.n("ScreenReader", "%n row(s)", 9),
+                  tr.n("ScreenReader", "%n column(s)", 9), tr.n("ScreenReader", "%n bomb(s)", 10),
+                  say_tr("not started"))
+    wait_for("a Novice board", lambda: board.name() == name)
+    for _ in range(4):
+        said = say(speech, "Tab")
+        if name in said or any(t.startswith(name) for t in said):
+            break
+    else:
+        fail("Tab never reached the board, or its German name (%s) went unsaid" % name)
+
+    covered, flag, question = say_tr("covered"), say_tr("flag"), say_tr("question mark")
+    said = say(speech, "f")
+    check(said[:2] == [flag, tr.n("ScreenReader", "%n bomb(s) left", 9)], "a flag and its count", said)
+    said = say(speech, "f")
+    check(said[:2] == [question, tr.n("ScreenReader", "%n bomb(s) left", 10)],
+          "a question mark and its count", said)
+    said = say(speech, "f")
+    check(said == [covered], "the cell covered again", said)
+
+    said = say(speech, "s")
+    status = re.escape(say_tr("%1, %2, %3", tr.n("ScreenReader", "%n bomb(s) left", 10), "@",
+                              say_tr("running"))).replace("@", r"\d+ \S+")
+    check(len(said) == 2 and said[0] == covered and re.fullmatch(status, said[1]),
+          "the status key", said)
+
+    # Uncovers cell after cell, each heard first by its German name, until a
+    # bomb ends the game.
+    lost, bomb = say_tr("game lost"), say_tr("bomb")
+    cleared = re.escape(tr.n("ScreenReader", "%n cell(s) cleared", 1000)).replace("1000", r"\d+")
+    rows, cols = board.size()
+    heard = set()
+    for row in range(rows):
+        for col in range(cols):
+            if board.cell_name(row, col) != covered:
+                continue
+            move(speech, board, (row, col))
+            said = say(speech, "space")
+            cell = board.cell_name(row, col)
+            check(said and said[0] == cell, "the pressed cell first (%s)" % cell, said)
+            if cell == bomb:
+                check(said[1:2] == [lost], "the loss, in German", said)
+                heard.add("loss")
+                print("orca: heard the German game: " + ", ".join(sorted(heard | {"flag", "status"})))
+                return
+            if cell == say_tr("empty") and len(said) > 1:
+                check(re.fullmatch(cleared, said[1]), "the clearing's count, in German", said)
+                heard.add("clearing")
+            else:
+                heard.add("number")
+    fail("the board was cleared without a bomb")
+
+
 def main():
     mode, log = sys.argv[1], sys.argv[2]
     speech = Speech(log)
-    {"whole-game": whole_game, "rows-off": rows_off}[mode](speech)
+    if mode == "german":
+        german(speech, sys.argv[3])
+    else:
+        {"whole-game": whole_game, "rows-off": rows_off}[mode](speech)
     if missed:
         fail("%d facts not heard: %s" % (len(missed), "; ".join(missed)))
 

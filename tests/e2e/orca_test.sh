@@ -3,7 +3,8 @@
 # speech-dispatcher and espeak-ng on an accessibility bus of their own,
 # under openbox on a private X server, the program played with real keys,
 # and what Orca sends to speech read from its log. The same moves are heard
-# a second time with Orca's one setting for tables changed.
+# a second time with Orca's one setting for tables changed, and a short game
+# a third time with the program and Orca in German.
 if [ -z "${TARNHOLLOW_E2E_SESSION_BUS:-}" ]; then
     # A session bus of its own, ended with the test.
     export TARNHOLLOW_E2E_SESSION_BUS=1
@@ -42,4 +43,15 @@ stop_orca
 start_orca "$E2E_TMP/orca-cells.log" readFullRowInGUITable=false
 play rows-off "$E2E_TMP/orca-cells.log"
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
+
+# The player's language: the program and Orca both in German, a short game.
+stop_orca
+kill "$E2E_APP_PID" 2>/dev/null || true
+wait "$E2E_APP_PID" 2>/dev/null || true
+export LANGUAGE=de
+start_orca "$E2E_TMP/orca-german.log"
+start_app "$binary"
+id=$(wait_window "[KH]-Tarnhollow")
+xdotool windowfocus --sync "$id"
+play german "$E2E_TMP/orca-german.log" "$here/../../translations/tarnhollow_de.ts"
 echo "orca end-to-end: passed"
