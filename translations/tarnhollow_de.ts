@@ -5,32 +5,32 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name eingeben:</translation>
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewonnen, aber Ihre Zeit reicht nicht für die Bestenliste!</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonym</translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihre Zeit von %n Sekunde auf der Stufe „%1“ bleibt erhalten: Tarnhollow speichert sie beim Beenden.</numerusform>
+            <numerusform>Ihre Zeit von %n Sekunden auf der Stufe „%1“ bleibt erhalten: Tarnhollow speichert sie beim Beenden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ihre Zeit von %n Sekunde auf der Stufe „%1“ wird nicht gespeichert.</numerusform>
+            <numerusform>Ihre Zeit von %n Sekunden auf der Stufe „%1“ wird nicht gespeichert.</numerusform>
         </translation>
     </message>
 </context>
@@ -39,40 +39,40 @@
     <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that ends in a letter or a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You`ve won this Unranked Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben dieses ungewertete Spiel gewonnen!</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Skilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschritten</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Godlike</source>
-        <translation type="unfinished"></translation>
+        <translation>Göttlich</translation>
     </message>
 </context>
 <context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -80,461 +80,461 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bombe übrig</numerusform>
+            <numerusform>%n Bomben übrig</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gestartet</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pausiert</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>verdeckt</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>flagged bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe mit Flagge</translation>
     </message>
     <message>
         <source>flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Flagge</translation>
     </message>
     <message>
         <source>question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragezeichen</translation>
     </message>
     <message>
         <source>bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe</translation>
     </message>
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld: %1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Spalte</numerusform>
+            <numerusform>%n Spalten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bombe</numerusform>
+            <numerusform>%n Bomben</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld; Leertaste oder Eingabetaste deckt es auf; F setzt eine Flagge darauf; R wiederholt das letzte Aufdecken oder Flaggensetzen; S nennt die übrigen Bomben, die Sekunden und den Spielstand.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Feld aufgedeckt</numerusform>
+            <numerusform>%n Felder aufgedeckt</numerusform>
         </translation>
     </message>
     <message>
         <source>game lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel verloren</translation>
     </message>
     <message numerus="yes">
         <source>won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n Sekunde gewonnen</numerusform>
+            <numerusform>in %n Sekunden gewonnen</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of what a press did: &quot;14 cells cleared, 98 bombs left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>game won</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel gewonnen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdatei: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursache: %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schreibberechtigung für diese Datei</translation>
     </message>
     <message>
         <source>no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schreibberechtigung im Ordner %1</translation>
     </message>
     <message>
         <source>no permission to write</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schreibberechtigung</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the path is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist ein Ordner</translation>
     </message>
     <message>
         <source>the path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist zu lang</translation>
     </message>
     <message>
         <source>the path leads round a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad führt im Kreis durch symbolische Verknüpfungen</translation>
     </message>
     <message>
         <source>a part of the path is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil des Pfades ist eine Datei, kein Ordner</translation>
     </message>
     <message>
         <source>its folder does not exist and cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner der Datei existiert nicht und kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm verwendet die Speicherdatei</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das System meldet: %1</translation>
     </message>
     <message>
         <source>the path is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the file is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist keine Datenbank</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbank meldet: %1</translation>
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Tabellenaufbau der Datei ist beschädigt (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist beschädigt (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateikopf ist beschädigt</translation>
     </message>
     <message>
         <source>%1, and another program is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und ein anderes Programm verwendet die Datei</translation>
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die Datei kann nicht beiseitegelegt werden: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speicherdatei war beschädigt. Sie wurde beiseitegelegt und eine neue angelegt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Datei, unverändert aufbewahrt: %1</translation>
     </message>
     <message>
         <source>New store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Speicherdatei: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Was noch lesbar war, bleibt in der beschädigten Datei: Es ließ sich nicht in die neue Speicherdatei übernehmen (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der beschädigten Datei ließ sich nichts lesen.</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n noch lesbarer Wert wurde in die neue Speicherdatei übernommen.</numerusform>
+            <numerusform>%n noch lesbare Werte wurden in die neue Speicherdatei übernommen.</numerusform>
         </translation>
     </message>
     <message>
         <source>the key path &quot;%1&quot; is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüsselpfad „%1“ ist fehlerhaft</translation>
     </message>
     <message>
         <source>the key does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüssel existiert nicht</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>die Speicherdatei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für „%1“ konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für „%1“ konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel der Speicherdatei ist geöffnet</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation type="unfinished"></translation>
+        <translation>die Speicherdatei hat das Schreiben abgelehnt</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>der gespeicherte Wert „%1“ ist kein Text</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not a 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>der gespeicherte Wert „%1“ ist keine 32-Bit-Zahl</translation>
     </message>
     <message>
         <source>the value &apos;%1&apos; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert „%1“ fehlt</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen und Bestzeiten werden in dieser Sitzung nicht gespeichert.</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved while this lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen und Bestzeiten werden nicht gespeichert, solange dies andauert.</translation>
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneutes Schließen des Fensters versucht es noch einmal und beendet Tarnhollow dann, ob gespeichert oder nicht.</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab wechselt zum Spielfeld</translation>
     </message>
     <message>
         <source>Bombs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Bomben</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewertet</translation>
     </message>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewertet</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aufdecken</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragezeichen</translation>
     </message>
     <message>
         <source>Flag Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaggenschutz</translation>
     </message>
     <message>
         <source>Uncovering an empty cell also uncovers its empty surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aufdecken eines leeren Feldes deckt auch die leere Umgebung auf.</translation>
     </message>
     <message>
         <source>The right button also sets a question mark after the flag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die rechte Maustaste setzt nach der Flagge auch ein Fragezeichen.</translation>
     </message>
     <message>
         <source>The left button leaves flagged cells alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die linke Maustaste lässt Felder mit Flagge unberührt.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tarnhollow</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm2</name>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewertet</translation>
     </message>
     <message>
         <source>Rows (max 16):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen (max. 16):</translation>
     </message>
     <message>
         <source>Lines (max 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten (max. 30):</translation>
     </message>
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomben (&lt; Z×S):</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Platz %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1:</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm4</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tarnhollow</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt von</translation>
     </message>
     <message>
         <source>Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Idee</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
 </context>
 </TS>

@@ -5,32 +5,32 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre nom :</translation>
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné, mais votre temps ne suffit pas pour le classement !</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme</translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Votre temps de %n seconde au niveau %1 est conservé : Tarnhollow l’enregistrera à la fermeture.</numerusform>
+            <numerusform>Votre temps de %n secondes au niveau %1 est conservé : Tarnhollow l’enregistrera à la fermeture.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Votre temps de %n seconde au niveau %1 n’est pas enregistré.</numerusform>
+            <numerusform>Votre temps de %n secondes au niveau %1 n’est pas enregistré.</numerusform>
         </translation>
     </message>
 </context>
@@ -39,40 +39,40 @@
     <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that ends in a letter or a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You`ve won this Unranked Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné cette partie libre !</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Skilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmé</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Godlike</source>
-        <translation type="unfinished"></translation>
+        <translation>Divin</translation>
     </message>
 </context>
 <context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -80,461 +80,461 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bombe restante</numerusform>
+            <numerusform>%n bombes restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>pas commencé</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gagné</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdu</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>cachée</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>flagged bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bombe avec drapeau</translation>
     </message>
     <message>
         <source>flag</source>
-        <translation type="unfinished"></translation>
+        <translation>drapeau</translation>
     </message>
     <message>
         <source>question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>point d’interrogation</translation>
     </message>
     <message>
         <source>bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bombe</translation>
     </message>
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plateau : %1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne</numerusform>
+            <numerusform>%n lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colonne</numerusform>
+            <numerusform>%n colonnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bombe</numerusform>
+            <numerusform>%n bombes</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches, Début, Fin, Page précédente et Page suivante choisissent une case ; Espace ou Entrée la découvre ; F y pose un drapeau ; R répète la dernière découverte ou le dernier drapeau ; S annonce les bombes restantes, les secondes et l’état de la partie.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n case découverte</numerusform>
+            <numerusform>%n cases découvertes</numerusform>
         </translation>
     </message>
     <message>
         <source>game lost</source>
-        <translation type="unfinished"></translation>
+        <translation>partie perdue</translation>
     </message>
     <message numerus="yes">
         <source>won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gagné en %n seconde</numerusform>
+            <numerusform>gagné en %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of what a press did: &quot;14 cells cleared, 98 bombs left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>game won</source>
-        <translation type="unfinished"></translation>
+        <translation>partie gagnée</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données : %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause : %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune permission d’écriture sur ce fichier</translation>
     </message>
     <message>
         <source>no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune permission d’écriture dans le dossier %1</translation>
     </message>
     <message>
         <source>no permission to write</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune permission d’écriture</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est en lecture seule</translation>
     </message>
     <message>
         <source>the path is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin est un dossier</translation>
     </message>
     <message>
         <source>the path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin est trop long</translation>
     </message>
     <message>
         <source>the path leads round a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin tourne en boucle à travers des liens symboliques</translation>
     </message>
     <message>
         <source>a part of the path is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du chemin est un fichier et non un dossier</translation>
     </message>
     <message>
         <source>its folder does not exist and cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier du fichier n’existe pas et ne peut pas être créé</translation>
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme utilise le fichier de données</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le système signale : %1</translation>
     </message>
     <message>
         <source>the path is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est pas une base de données</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être ouvert</translation>
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la base de données signale : %1</translation>
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la structure des tables du fichier est endommagée (SQLite : %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (SQLite : %1)</translation>
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>l’en-tête du fichier est endommagé</translation>
     </message>
     <message>
         <source>%1, and another program is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et un autre programme utilise le fichier</translation>
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le fichier ne peut pas être mis de côté : %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données était endommagé. Il a été mis de côté et un nouveau fichier a été créé.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier endommagé, conservé tel quel : %1</translation>
     </message>
     <message>
         <source>New store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier de données : %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui pouvait encore être lu reste dans le fichier endommagé : la copie vers le nouveau fichier de données a échoué (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a pu être lu dans le fichier endommagé.</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n valeur encore lisible a été reprise dans le nouveau fichier de données.</numerusform>
+            <numerusform>%n valeurs encore lisibles ont été reprises dans le nouveau fichier de données.</numerusform>
         </translation>
     </message>
     <message>
         <source>the key path &quot;%1&quot; is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>le chemin de clé « %1 » est mal formé</translation>
     </message>
     <message>
         <source>the key does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la clé n’existe pas</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la clé %1</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données n’a pas pu être ouvert</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les données de « %1 »</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les données de « %1 »</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé du fichier de données n’est ouverte</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de données a refusé l’écriture</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données non valide pour « %1 »</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur enregistrée « %1 » n’est pas du texte</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not a 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur enregistrée « %1 » n’est pas un nombre de 32 bits</translation>
     </message>
     <message>
         <source>the value &apos;%1&apos; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la valeur « %1 » est absente</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages et les meilleurs temps ne seront pas enregistrés pendant cette session.</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved while this lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages et les meilleurs temps ne seront pas enregistrés tant que cela durera.</translation>
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refermer la fenêtre fait une nouvelle tentative, puis quitte Tarnhollow, que l’enregistrement ait réussi ou non.</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab pour aller au plateau</translation>
     </message>
     <message>
         <source>Bombs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombes restantes</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie classée</translation>
     </message>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie libre</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Découverte automatique</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d’interrogation</translation>
     </message>
     <message>
         <source>Flag Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des drapeaux</translation>
     </message>
     <message>
         <source>Uncovering an empty cell also uncovers its empty surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Découvrir une case vide découvre aussi les cases vides qui l’entourent.</translation>
     </message>
     <message>
         <source>The right button also sets a question mark after the flag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton droit pose aussi un point d’interrogation après le drapeau.</translation>
     </message>
     <message>
         <source>The left button leaves flagged cells alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton gauche ne touche pas aux cases marquées d’un drapeau.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm2</name>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie libre</translation>
     </message>
     <message>
         <source>Rows (max 16):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes (max. 16) :</translation>
     </message>
     <message>
         <source>Lines (max 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes (max. 30) :</translation>
     </message>
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombes (&lt; L×C) :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie incorrecte</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>Platz %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang %1 :</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm4</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé par</translation>
     </message>
     <message>
         <source>Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Idée</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
 </context>
 </TS>

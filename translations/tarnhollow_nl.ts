@@ -5,32 +5,32 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste tijden</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je naam in:</translation>
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt gewonnen, maar je tijd is niet goed genoeg voor de ranglijst!</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anoniem</translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je tijd van %n seconde op niveau %1 blijft bewaard: Tarnhollow slaat die op bij het afsluiten.</numerusform>
+            <numerusform>Je tijd van %n seconden op niveau %1 blijft bewaard: Tarnhollow slaat die op bij het afsluiten.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Je tijd van %n seconde op niveau %1 wordt niet opgeslagen.</numerusform>
+            <numerusform>Je tijd van %n seconden op niveau %1 wordt niet opgeslagen.</numerusform>
         </translation>
     </message>
 </context>
@@ -39,40 +39,40 @@
     <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that ends in a letter or a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You`ve won this Unranked Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt dit vrije spel gewonnen!</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginner</translation>
     </message>
     <message>
         <source>Skilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevorderd</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Professioneel</translation>
     </message>
     <message>
         <source>Godlike</source>
-        <translation type="unfinished"></translation>
+        <translation>Goddelijk</translation>
     </message>
 </context>
 <context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
 </context>
 <context>
@@ -80,461 +80,461 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nog %n bom</numerusform>
+            <numerusform>nog %n bommen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>niet begonnen</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>bezig</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>gepauzeerd</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gewonnen</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>verloren</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>bedekt</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>flagged bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bom met vlag</translation>
     </message>
     <message>
         <source>flag</source>
-        <translation type="unfinished"></translation>
+        <translation>vlag</translation>
     </message>
     <message>
         <source>question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>vraagteken</translation>
     </message>
     <message>
         <source>bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bom</translation>
     </message>
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld: %1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rij</numerusform>
+            <numerusform>%n rijen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kolom</numerusform>
+            <numerusform>%n kolommen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bom</numerusform>
+            <numerusform>%n bommen</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pijltjestoetsen, Home, End, Page Up en Page Down kiezen een vakje; de spatiebalk of Enter opent het; F zet er een vlag op; R herhaalt het laatste openen of vlaggen; S noemt de resterende bommen, de seconden en de stand van het spel.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vakje geopend</numerusform>
+            <numerusform>%n vakjes geopend</numerusform>
         </translation>
     </message>
     <message>
         <source>game lost</source>
-        <translation type="unfinished"></translation>
+        <translation>spel verloren</translation>
     </message>
     <message numerus="yes">
         <source>won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gewonnen in %n seconde</numerusform>
+            <numerusform>gewonnen in %n seconden</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of what a press did: &quot;14 cells cleared, 98 bombs left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>game won</source>
-        <translation type="unfinished"></translation>
+        <translation>spel gewonnen</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslagbestand: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorzaak: %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen schrijfrechten voor dit bestand</translation>
     </message>
     <message>
         <source>no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geen schrijfrechten in de map %1</translation>
     </message>
     <message>
         <source>no permission to write</source>
-        <translation type="unfinished"></translation>
+        <translation>geen schrijfrechten</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>de schijf is vol</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>de schijf is alleen-lezen</translation>
     </message>
     <message>
         <source>the path is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad is een map</translation>
     </message>
     <message>
         <source>the path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad is te lang</translation>
     </message>
     <message>
         <source>the path leads round a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad loopt rond in een kring van symbolische koppelingen</translation>
     </message>
     <message>
         <source>a part of the path is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>een deel van het pad is een bestand, geen map</translation>
     </message>
     <message>
         <source>its folder does not exist and cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de map van het bestand bestaat niet en kan niet worden aangemaakt</translation>
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation type="unfinished"></translation>
+        <translation>een ander programma gebruikt het opslagbestand</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het systeem meldt: %1</translation>
     </message>
     <message>
         <source>the path is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het pad is geen gewoon bestand</translation>
     </message>
     <message>
         <source>the file is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is geen database</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden geopend</translation>
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de database meldt: %1</translation>
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>de tabelindeling van het bestand is beschadigd (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is beschadigd (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>de kop van het bestand is beschadigd</translation>
     </message>
     <message>
         <source>%1, and another program is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en een ander programma gebruikt het bestand</translation>
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; het bestand kan niet opzij worden gezet: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslagbestand was beschadigd. Het is opzijgezet en er is een nieuw opslagbestand gemaakt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd bestand, ongewijzigd bewaard: %1</translation>
     </message>
     <message>
         <source>New store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw opslagbestand: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat nog leesbaar was, blijft in het beschadigde bestand: het kon niet naar het nieuwe opslagbestand worden gekopieerd (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon niets uit het beschadigde bestand worden gelezen.</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n waarde die nog leesbaar was, is overgezet naar het nieuwe opslagbestand.</numerusform>
+            <numerusform>%n waarden die nog leesbaar waren, zijn overgezet naar het nieuwe opslagbestand.</numerusform>
         </translation>
     </message>
     <message>
         <source>the key path &quot;%1&quot; is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>het sleutelpad ‘%1’ is ongeldig</translation>
     </message>
     <message>
         <source>the key does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>de sleutel bestaat niet</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan sleutel %1 niet aanmaken</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>het opslagbestand kon niet worden geopend</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan gegevens voor ‘%1’ niet lezen</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan gegevens voor ‘%1’ niet opslaan</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen sleutel van het opslagbestand geopend</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation type="unfinished"></translation>
+        <translation>het opslagbestand weigerde het schrijven</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldig gegevenstype voor ‘%1’</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>de opgeslagen waarde ‘%1’ is geen tekst</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not a 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>de opgeslagen waarde ‘%1’ is geen 32-bits getal</translation>
     </message>
     <message>
         <source>the value &apos;%1&apos; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarde ‘%1’ ontbreekt</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen en beste tijden worden deze keer niet opgeslagen.</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved while this lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen en beste tijden worden niet opgeslagen zolang dit duurt.</translation>
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als je het venster nog eens sluit, wordt het nog één keer geprobeerd; daarna sluit Tarnhollow af, opgeslagen of niet.</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab gaat naar het speelveld</translation>
     </message>
     <message>
         <source>Bombs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende bommen</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconden</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Met ranglijst</translation>
     </message>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij spel</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste tijden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch openen</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagtekens</translation>
     </message>
     <message>
         <source>Flag Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlagbescherming</translation>
     </message>
     <message>
         <source>Uncovering an empty cell also uncovers its empty surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het openen van een leeg vakje opent ook de lege vakjes eromheen.</translation>
     </message>
     <message>
         <source>The right button also sets a question mark after the flag.</source>
-        <translation type="unfinished"></translation>
+        <translation>De rechtermuisknop zet na de vlag ook een vraagteken.</translation>
     </message>
     <message>
         <source>The left button leaves flagged cells alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De linkermuisknop laat vakjes met een vlag met rust.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tarnhollow</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm2</name>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrij spel</translation>
     </message>
     <message>
         <source>Rows (max 16):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen (max. 16):</translation>
     </message>
     <message>
         <source>Lines (max 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen (max. 30):</translation>
     </message>
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bommen (&lt; R×K):</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige invoer</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste tijden</translation>
     </message>
     <message>
         <source>Platz %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats %1:</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm4</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tarnhollow</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt door</translation>
     </message>
     <message>
         <source>Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Idee</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram</translation>
     </message>
 </context>
 </TS>
