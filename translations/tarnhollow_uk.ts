@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Гаразд</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>

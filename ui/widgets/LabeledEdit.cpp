@@ -1,6 +1,7 @@
 #include "ui/widgets/LabeledEdit.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 
 #include "ui/language/Mirror.h"
 
@@ -26,6 +27,10 @@ LabeledEdit::LabeledEdit(const QString& caption, const QString& text, const QRec
                          QWidget* parent)
     : QLineEdit(text, parent), label_(new QLabel(caption, parent)) {
     SetDesignedGeometry(this, editGeometry);
+    // The text starts where the label does: at the right in a window read
+    // from the right, although digits themselves read from the left.
+    setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft) | Qt::AlignAbsolute |
+                 Qt::AlignVCenter);
     SetDesignedGeometry(label_, {editGeometry.left(), editGeometry.top() - kLabelGap - kLabelHeight,
                                  CaptionWidth(label_), kLabelHeight});
     designedLabelLeft_ = editGeometry.left();

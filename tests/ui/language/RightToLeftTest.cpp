@@ -97,6 +97,8 @@ TEST_F(RightToLeft, TheDialogsFieldsAndButtonsAreMirrored) {
         const QLabel* label = edit->EditLabel();
         EXPECT_EQ(label->geometry().right(), edit->geometry().right()) << label->text().toStdString();
         EXPECT_EQ(edit->layoutDirection(), Qt::RightToLeft);
+        // The digits start at the right, with the label.
+        EXPECT_TRUE(edit->alignment() & Qt::AlignRight) << label->text().toStdString();
     }
 }
 
