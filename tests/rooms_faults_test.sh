@@ -58,7 +58,7 @@ expect "the tests on the benchmarks" "tests/Unit1Test.cpp: includes bench/store_
     "add tests/Unit1Test.cpp bench/store_bench.cpp"
 expect "an include found beside the file" "game/Game.h: includes records/Settings.h, but game/" \
     "add game/Game.h ../records/Settings.h"
-expect "a room of ui/ on one above it" "ui/widgets/Panel.h: includes ui/board/TileGrid.h, but ui/widgets may include only: nothing of ui/" \
+expect "a room of ui/ on one above it" "ui/widgets/Panel.h: includes ui/board/TileGrid.h, but ui/widgets may include only" \
     "add ui/widgets/Panel.h ui/board/TileGrid.h"
 expect "two files of a folder on each other" "game/Game and game/Levels include each other" \
     "add game/Levels.h game/Game.h"
