@@ -7,11 +7,8 @@
 #
 #   scripts/measure-orca-latency.sh [moves] build/ui/tarnhollow [other/tarnhollow ...]
 set -euo pipefail
-if [ -z "${TARNHOLLOW_E2E_SESSION_BUS:-}" ]; then
-    export TARNHOLLOW_E2E_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v "^dbus-daemon\[" >&2)
-fi
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../tests/e2e/own_session_bus.sh"
 source "$here/../tests/e2e/lib.sh"
 source "$here/../tests/e2e/orca_lib.sh"
 moves=20

@@ -7,101 +7,15 @@ One process reads from start to end, so names a reader may have kept from
 an earlier read must be brought up to date by the program's events.
 """
 
-import subprocess
-import sys
 import time
 
 import pyatspi
 
-TITLE = "[KH]-Tarnhollow"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, predicate, seconds=5.0):
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            value = predicate()
-        except Exception:  # an object may be gone while the program changes
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is None or app.name != "tarnhollow":
-            continue
-        for i in range(app.childCount):
-            frame = app.getChildAtIndex(i)
-            if frame is not None and frame.name == TITLE:
-                return frame
-    return None
-
-
-def find(frame, role, name=None):
-    for node in walk(frame):
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-    return None
+from board_player import Board, fail, find, find_frame, has_state, keys, wait_for, walk
 
 
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def has_state(node, state):
-    return node.getState().contains(state)
-
-
-class Board:
-    def __init__(self, frame):
-        self.frame = frame
-
-    @property
-    def node(self):
-        return find(self.frame, pyatspi.ROLE_TABLE)
-
-    @property
-    def table(self):
-        return self.node.queryTable()
-
-    def size(self):
-        return self.table.nRows, self.table.nColumns
-
-    def cell(self, row, col):
-        return self.table.getAccessibleAt(row, col)
-
-    def name(self, row, col):
-        return self.cell(row, col).name
-
-    def selected(self):
-        table = self.table
-        for row in range(table.nRows):
-            for col in range(table.nColumns):
-                if has_state(table.getAccessibleAt(row, col), pyatspi.STATE_SELECTED):
-                    return row, col
-        return None
 
 
 def counter(frame, name):
@@ -128,9 +42,9 @@ def main():
     # its name gives the size, the bombs and the state.
     if board.size() != (16, 30):
         fail("board size %s" % (board.size(),))
-    if board.node.name != "Board: 16 rows, 30 columns, 99 bombs, not started":
-        fail("board name '%s'" % board.node.name)
-    names = {board.name(r, c) for r in range(16) for c in range(30)}
+    if board.name() != "Board: 16 rows, 30 columns, 99 bombs, not started":
+        fail("board name '%s'" % board.name())
+    names = {board.cell_name(r, c) for r in range(16) for c in range(30)}
     if names != {"covered"}:
         fail("cell names at the start: %s" % sorted(names))
     if counter(frame, "Bombs left") != 99 or counter(frame, "Seconds") != 0:
@@ -156,21 +70,21 @@ def main():
     # F flags the cell, F again makes it a question mark, a third F covers
     # it again; the counter follows and the game is running.
     keys("f")
-    wait_for("a flag on cell 1,2", lambda: board.name(1, 2) == "flag")
+    wait_for("a flag on cell 1,2", lambda: board.cell_name(1, 2) == "flag")
     wait_for("98 bombs left", lambda: counter(frame, "Bombs left") == 98)
-    wait_for("a running board", lambda: board.node.name.endswith(", running"))
+    wait_for("a running board", lambda: board.name().endswith(", running"))
     keys("f")
-    wait_for("a question mark on cell 1,2", lambda: board.name(1, 2) == "question mark")
+    wait_for("a question mark on cell 1,2", lambda: board.cell_name(1, 2) == "question mark")
     wait_for("99 bombs left", lambda: counter(frame, "Bombs left") == 99)
     keys("f")
-    wait_for("cell 1,2 covered again", lambda: board.name(1, 2) == "covered")
+    wait_for("cell 1,2 covered again", lambda: board.cell_name(1, 2) == "covered")
 
     # "Pause" (two Tabs on, Space) hides every cell and shows the cover;
     # Space again brings them back.
     keys("Tab", "Tab", "space")
     wait_for("the pause cover read", lambda: pause_cover(frame) is not None)
     wait_for("no cells while paused", lambda: board.size() == (0, 0))
-    wait_for("a paused board", lambda: board.node.name.endswith(", paused"))
+    wait_for("a paused board", lambda: board.name().endswith(", paused"))
     keys("space")
     wait_for("the cover gone", lambda: pause_cover(frame) is None)
     wait_for("the cells back", lambda: board.size() == (16, 30))
@@ -187,21 +101,22 @@ def main():
     for _ in range(12):
         keys("space")
         name = wait_for("cell %d,%d uncovered" % (row, col),
-                        lambda: board.name(row, col) if board.name(row, col) != "covered" else None)
+                        lambda: board.cell_name(row, col)
+                        if board.cell_name(row, col) != "covered" else None)
         uncovered.append(name)
         if name == "bomb":
-            wait_for("a lost board", lambda: board.node.name.endswith(", lost"))
+            wait_for("a lost board", lambda: board.name().endswith(", lost"))
             break
         if name not in ["empty"] + [str(n) for n in range(1, 9)]:
             fail("uncovered cell %d,%d reads '%s'" % (row, col, name))
         if name == "empty":
-            around = [board.name(r, c)
+            around = [board.cell_name(r, c)
                       for r in range(max(row - 1, 0), min(row + 2, 16))
                       for c in range(max(col - 1, 0), min(col + 2, 30))]
             if "covered" in around:
                 fail("an empty cell at %d,%d left neighbours covered" % (row, col))
         # On to a cell still covered, to the left and wrapping upwards.
-        while board.name(row, col) != "covered":
+        while board.cell_name(row, col) != "covered":
             if col > 0:
                 keys("Left")
                 col -= 1

@@ -1,7 +1,8 @@
 """Plays the running program as a player who cannot see it: reads the board
 through the accessibility bus, as a screen reader does, and presses keys
 with xdotool on the focused window. Shared by the whole-program tests that
-need a game played to its end.
+read the program as a screen reader does: its readers and keys by all of
+them, its play by those that need a game played to its end.
 
 The answers are never read: a win comes from what the uncovered cells say,
 as a player works it out, and from another game when a guess goes wrong.
@@ -117,8 +118,11 @@ class Board:
         return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
                 for r in range(table.nRows)]
 
+    def cell(self, row, col):
+        return self.node.queryTable().getAccessibleAt(row, col)
+
     def cell_name(self, row, col):
-        return self.node.queryTable().getAccessibleAt(row, col).name
+        return self.cell(row, col).name
 
     def selected(self):
         table = self.node.queryTable()

@@ -20,19 +20,10 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/kwin/kwin.sh"
 binary=$1
 title="[KH]-Tarnhollow"
-settings='Software\Korvane-Hub\Tarnhollow\Settings'
 start_kwin_wayland
 
 # Waits for KWin to list a window titled $1; prints its line.
-wait_kwin_window() {
-    local line
-    for _ in $(seq 100); do
-        line=$(kwin_window "$1")
-        [ "$line" != none ] && { echo "$line"; return 0; }
-        sleep 0.1
-    done
-    fail "KWin lists no window titled '$1'"
-}
+wait_kwin_window() { wait_answer 100 0.1 "KWin lists no window titled '$1'" kwin_window "$1"; }
 expect_field() { # line, key, value, what
     [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $2 is $(field "$1" "$2"), not $3"
 }

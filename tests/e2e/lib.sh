@@ -26,8 +26,12 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_TMP" "$E2E_KEEP"; exit 1; }
+# Ends the test as skipped (ctest's SKIP_RETURN_CODE) when this machine
+# cannot run it at all.
+skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_DIR/../../scripts/xvfb.sh"
 
 # Ends the processes with the PIDs given: asked first, then, five seconds
 # later, forced.
@@ -97,6 +101,50 @@ start_desktop_wm() {
     fail "$1 did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
 }
 
+# Makes ready what a Wayland desktop's compositor finds on a system that
+# has started and a user who has logged in: a session bus, XWayland's socket
+# folder (a private /tmp has none yet; mutter 48 refuses one that it makes
+# itself under a umask that leaves it closed to others, and KWin 6 starts no
+# XWayland without it) and a runtime folder of its own, which only its owner
+# may enter.
+prepare_wayland_session() {
+    start_session_bus
+    [ -d /tmp/.X11-unix ] || { mkdir /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
+    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+}
+
+# Waits, while compositor $2 runs (named $1 in failures, its log in $3), up
+# to $5 times 0.05 s for the command it starts for its session to write into
+# file $4 the displays it was given and its own PID (a line "PID=..."); then
+# exports the displays and sets E2E_SESSION_PID to that command, which
+# outlives the compositor unless it is ended too.
+take_session_displays() {
+    local name=$1 pid=$2 log=$3 file=$4 tries=$5
+    for _ in $(seq "$tries"); do
+        [ -s "$file" ] && break
+        kill -0 "$pid" 2>/dev/null || fail "$name ended: $(tail -n 5 "$log")"
+        sleep 0.05
+    done
+    [ -s "$file" ] || fail "$name did not start: $(tail -n 5 "$log")"
+    E2E_SESSION_PID=$(sed -n 's/^PID=//p' "$file")
+    source <(grep -v '^PID=' "$file" | sed "s/^/export /")
+}
+
+# Runs the command given after the first three arguments until it prints
+# something other than "none", up to $1 times, $2 seconds apart; prints
+# that answer, or fails with message $3.
+wait_answer() {
+    local tries=$1 pause=$2 what=$3 answer
+    shift 3
+    for _ in $(seq "$tries"); do
+        answer=$("$@")
+        [ "$answer" != none ] && { echo "$answer"; return 0; }
+        sleep "$pause"
+    done
+    fail "$what"
+}
+
 # Starts Xvfb on a free display (1024 x 768), exports DISPLAY, and runs a
 # window manager on it, as a user's desktop would: openbox unless named
 # (mutter or kwin); `start_x bare` leaves the server without one.
@@ -163,6 +211,14 @@ start_app_for_readers() {
     start_app "$1"
     E2E_APP_WINDOW=$(wait_window "[KH]-Tarnhollow")
     xdotool windowfocus --sync "$E2E_APP_WINDOW"
+}
+
+# Runs the Python script $1 of this folder, which reads the program through
+# the accessibility bus, with the arguments after it; fails, with the
+# program's log, when the script does. Debian's own Python has the
+# accessibility modules; another one on the PATH may not.
+reader_script() {
+    /usr/bin/python3 "$E2E_DIR/$1" "${@:2}" || fail "see above; program log: $(cat "$E2E_TMP/app.log")"
 }
 
 # Starts the program with the main window's place stored as 100,50 (the
@@ -437,3 +493,13 @@ differing_pixels() {
 # The store of the running test and queries on it.
 store_file() { echo "$XDG_CONFIG_HOME/tarnhollow/registry.sqlite3"; }
 store_query() { sqlite3 "$(store_file)" "$1"; }
+
+# The key of the main window's settings in the store.
+settings='Software\Korvane-Hub\Tarnhollow\Settings'
+# The stored DWORD setting $1 as a signed number.
+stored_number() {
+    local h
+    h=$(store_query "select hex(data) from reg_value where key = '$settings' and name = '$1'")
+    [ ${#h} -eq 8 ] || fail "$1 is not a stored DWORD: '$h'"
+    echo $(((0x${h:6:2}${h:4:2}${h:2:2}${h:0:2} ^ 0x80000000) - 0x80000000))
+}

@@ -5,11 +5,7 @@
 # and what Orca sends to speech read from its log. The same moves are heard
 # a second time with Orca's one setting for tables changed, and a short game
 # a third time with the program and Orca in German.
-if [ -z "${TARNHOLLOW_E2E_SESSION_BUS:-}" ]; then
-    # A session bus of its own, ended with the test.
-    export TARNHOLLOW_E2E_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v "^dbus-daemon\[" >&2)
-fi
+source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
 binary=$1

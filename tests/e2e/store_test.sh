@@ -30,7 +30,6 @@ wait_exit
     fail "settings after the first close: $(store_query "select name, hex(data) from reg_value")"
 
 # A stored position, game kind and option are used exactly.
-settings='Software\Korvane-Hub\Tarnhollow\Settings'
 store_query "update reg_value set data = X'25000000' where key = '$settings' and name = 'FLeft';
              update reg_value set data = X'2D000000' where key = '$settings' and name = 'FTop';
              update reg_value set data = X'4E6F7669636500' where key = '$settings' and name = 'LastGame';

@@ -12,7 +12,6 @@ binary=$1
 start_weston
 export XDG_CONFIG_HOME=$E2E_TMP/config
 title="[KH]-Tarnhollow"
-settings='Software\Korvane-Hub\Tarnhollow\Settings'
 readonly client_width=621 client_height=334
 
 # Finds the main window. Qt draws the frame itself on Wayland: a title bar
@@ -59,14 +58,6 @@ wait_window_gone() {
 # The program says nothing on its way: no warning from Qt, none of ours.
 check_silent() {
     [ ! -s "$E2E_TMP/app.log" ] || fail "the program wrote: $(cat "$E2E_TMP/app.log")"
-}
-
-# A stored DWORD as a signed number.
-stored_number() {
-    local h
-    h=$(store_query "select hex(data) from reg_value where key = '$settings' and name = '$1'")
-    [ ${#h} -eq 8 ] || fail "$1 is not a stored DWORD: '$h'"
-    echo $(((0x${h:6:2}${h:4:2}${h:2:2}${h:0:2} ^ 0x80000000) - 0x80000000))
 }
 
 # The settings other than the position, in name order.

@@ -16,7 +16,6 @@
 #   window, and the next start landing exactly on the stored place.
 # With TARNHOLLOW_SHOTS set, a screenshot of the dialog is left there.
 wm=$1 binary=$2
-settings='Software\Korvane-Hub\Tarnhollow\Settings'
 
 case $wm in
     mutter-wayland) start_mutter_wayland ;;
@@ -59,12 +58,6 @@ stacked_above() {
     xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n' |
         awk -v upper="$(hex "$1")" -v lower="$(hex "$2")" \
             '$0==lower{l=NR} $0==upper{u=NR} END{exit !(l && u && u > l)}'
-}
-stored_number() {
-    local h
-    h=$(store_query "select hex(data) from reg_value where key = '$settings' and name = '$1'")
-    [ ${#h} -eq 8 ] || fail "$1 is not a stored DWORD: '$h'"
-    echo $(((0x${h:6:2}${h:4:2}${h:2:2}${h:0:2} ^ 0x80000000) - 0x80000000))
 }
 # Closes the main window by its frame's close button; waits for the end.
 close_main() {

@@ -1,14 +1,13 @@
+// The icon's drawing. It stands in a library of its own, which the build's
+// icon writer (WriteWindowIconPixels.cpp) links as well as the program.
 #include "ui/desktop/WindowIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
-
-#include "ui/desktop/WindowIconPixels.h"
 
 namespace ui {
 namespace {
@@ -137,21 +136,6 @@ QImage MakeWindowIcon(int size, bool whiteBackground) {
     QPainter p(&onWhite);
     p.drawImage(0, 0, image);
     return onWhite;
-}
-
-QIcon WindowIcon() {
-    QIcon icon;
-    for (const int size : kWindowIconSizes) {
-        // The stored pixels are what the drawing gives (a test keeps them
-        // so); drawing is the fallback for a size not stored.
-        const std::uint32_t* pixels = WindowIconPixels(size);
-        const QImage image =
-            pixels != nullptr
-                ? QImage(reinterpret_cast<const uchar*>(pixels), size, size, QImage::Format_ARGB32)
-                : MakeWindowIcon(size, false);
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
 }
 
 }  // namespace ui

@@ -23,7 +23,8 @@ inline constexpr int kWindowIconSizes[] = {16, 24, 32, 48, 64};
 QImage MakeWindowIcon(int size, bool whiteBackground);
 
 // The window sizes, transparent: the copy the windows carry, so that a
-// window manager finds the size it asks for without scaling.
+// window manager finds the size it asks for without scaling. Its pixels are
+// drawn by the build, not at start (WindowIconCarried.cpp).
 QIcon WindowIcon();
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
-// The window icon's pixels, drawn once by WindowIconTest and kept here, so
-// that a start need not draw them: drawing the icon at every size a window
-// carries took longer than setting up the rest of the main window.
+// The window icon's pixels, drawn by the build (WriteWindowIconPixels.cpp
+// writes WindowIconPixels.cpp into the build folder), so that a start need
+// not draw them: drawing the icon at every size a window carries took
+// longer than setting up the rest of the main window.
 
 #include <cstdint>
 

@@ -28,8 +28,6 @@ kwin_cleanup() {
 }
 trap kwin_cleanup EXIT
 
-skip() { echo "SKIPPED: $*" >&2; exit 77; }
-
 # Starts KWin on a 1024 x 768 virtual screen; exports WAYLAND_DISPLAY and
 # DISPLAY (its XWayland) as KWin gives them to the programs it starts.
 start_kwin_wayland() {
@@ -39,12 +37,7 @@ start_kwin_wayland() {
     done
     [ -n "$KWIN_POINTER" ] && [ -x "$KWIN_POINTER" ] || skip "the fake pointer was not built"
     /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || skip "python3-gi is not installed"
-    start_session_bus
-    # XWayland's socket folder, as a system's start-up makes it (a private
-    # /tmp has none yet): KWin 6 starts no XWayland without it.
-    [ -d /tmp/.X11-unix ] || { mkdir /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    prepare_wayland_session
     local home=$E2E_TMP/kde
     mkdir -p "$home/config" "$home/cache" "$home/data" "$home/bin"
     cp "$(command -v kwin_wayland)" "$home/bin/kwin_wayland"
@@ -64,15 +57,8 @@ SCRIPT
         "$home/bin/kwin_wayland" --virtual --width 1024 --height 768 --socket tarnhollow-kwin \
         --xwayland "$home/bin/session" >"$E2E_TMP/kwin.log" 2>&1 &
     KWIN_PIDS+=($!)
-    for _ in $(seq 400); do
-        [ -s "$env_file" ] && break
-        kill -0 "${KWIN_PIDS[0]}" 2>/dev/null || fail "KWin ended: $(tail -n 5 "$E2E_TMP/kwin.log")"
-        sleep 0.05
-    done
-    [ -s "$env_file" ] || fail "KWin did not start: $(tail -n 5 "$E2E_TMP/kwin.log")"
-    # It outlives KWin unless it is ended too.
-    KWIN_PIDS+=("$(sed -n 's/^PID=//p' "$env_file")")
-    source <(grep -v '^PID=' "$env_file" | sed "s/^/export /")
+    take_session_displays KWin "${KWIN_PIDS[0]}" "$E2E_TMP/kwin.log" "$env_file" 400
+    KWIN_PIDS+=("$E2E_SESSION_PID")
     [ -n "${DISPLAY:-}" ] || fail "KWin started no XWayland: $(grep -i xwl "$E2E_TMP/kwin.log" | tail -n 3)"
     unset QT_QPA_PLATFORM XAUTHORITY
     export XDG_CONFIG_HOME=$E2E_TMP/config

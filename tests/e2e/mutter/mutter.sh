@@ -18,8 +18,6 @@ mutter_cleanup() {
 }
 trap mutter_cleanup EXIT
 
-skip() { echo "SKIPPED: $*" >&2; exit 77; }
-
 # Starts the session on a 1024 x 768 virtual monitor; exports DISPLAY,
 # WAYLAND_DISPLAY and XAUTHORITY as mutter gives them to its clients.
 start_mutter_wayland() {
@@ -28,13 +26,7 @@ start_mutter_wayland() {
         command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
     /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || skip "python3-gi is not installed"
-    start_session_bus
-    # XWayland's socket folder, as a system's start-up makes it: mutter 48
-    # refuses one that it makes itself under a umask that leaves it closed
-    # to others (a private /tmp has none yet).
-    [ -d /tmp/.X11-unix ] || { mkdir /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
-    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    prepare_wayland_session
     local home=$E2E_TMP/gnome
     mkdir -p "$home/config" "$home/cache" "$home/data"
     export XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data
@@ -50,14 +42,8 @@ start_mutter_wayland() {
                     mv "$0.part" "$0"; exec sleep infinity' "$env_file" \
         >"$E2E_TMP/mutter.log" 2>&1 &
     MUTTER_PIDS+=($!)
-    for _ in $(seq 300); do
-        [ -s "$env_file" ] && break
-        kill -0 "${MUTTER_PIDS[-1]}" 2>/dev/null || fail "mutter ended: $(tail -n 5 "$E2E_TMP/mutter.log")"
-        sleep 0.05
-    done
-    [ -s "$env_file" ] || fail "mutter did not start: $(tail -n 5 "$E2E_TMP/mutter.log")"
-    MUTTER_SESSION_PIDS+=("$(sed -n 's/^PID=//p' "$env_file")")
-    source <(grep -v "^PID=" "$env_file" | sed "s/^/export /")
+    take_session_displays mutter "${MUTTER_PIDS[-1]}" "$E2E_TMP/mutter.log" "$env_file" 300
+    MUTTER_SESSION_PIDS+=("$E2E_SESSION_PID")
     unset QT_QPA_PLATFORM
     # The app's own settings live apart from the desktop's.
     export XDG_CONFIG_HOME=$E2E_TMP/config

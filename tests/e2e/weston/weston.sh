@@ -28,10 +28,6 @@ weston_cleanup() {
 }
 trap weston_cleanup EXIT
 
-# Ends the test as skipped (ctest's SKIP_RETURN_CODE) when this machine
-# cannot run it at all.
-skip() { echo "SKIPPED: $*" >&2; exit 77; }
-
 # Starts Weston with the desktop shell, the pixman renderer (the screenshots
 # need real pixels) and the test seat; exports WAYLAND_DISPLAY and
 # QT_QPA_PLATFORM for the program. The screenshooter needs --debug. Further
@@ -89,15 +85,7 @@ seat() {
 
 # Waits for a window titled exactly $1; prints its surface "x y width height"
 # in screen coordinates (Qt's own frame drawn around the window included).
-wayland_window() {
-    local answer
-    for _ in $(seq 200); do
-        answer=$(seat "window $1")
-        [ "$answer" != none ] && { echo "$answer"; return 0; }
-        sleep 0.05
-    done
-    fail "no window titled '$1'"
-}
+wayland_window() { wait_answer 200 0.05 "no window titled '$1'" seat "window $1"; }
 
 # Clicks button $3 (1 left, 2 middle, 3 right) at screen point ($1, $2).
 wayland_click() {

@@ -3,12 +3,8 @@
 // draws.
 #include "ui/desktop/WindowIcon.h"
 
-#include "ui/desktop/WindowIconPixels.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QPainter>
 #include <QString>
 #include <gtest/gtest.h>
@@ -136,9 +132,7 @@ TEST_P(WindowIconSize, LetterStemsHaveHardEdges) {
 // switchers, each one also drawn for the theme, so both look alike.
 TEST(WindowIcon, CarriesTheSizesWindowManagersAskFor) {
     const QList<QSize> sizes = ui::WindowIcon().availableSizes();
-    for (const int size : {16, 24, 32, 48}) {
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
-    }
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     for (const QSize& size : sizes) {
         EXPECT_NE(std::find(std::begin(ui::kIconSizes), std::end(ui::kIconSizes), size.width()),
                   std::end(ui::kIconSizes))
@@ -245,55 +239,9 @@ TEST_P(WindowIconSize, InstalledPngEqualsTheDrawing) {
                   << QFileInfo(committed).absoluteFilePath().toStdString();
 }
 
-// The windows carry stored pixels rather than drawing them at every start.
-// When the drawing changes, this test writes the fresh pixels and prints
-// the command that copies them in.
-TEST(WindowIconPixels, StoredPixelsEqualTheDrawing) {
-    bool same = true;
-    for (const int size : ui::kWindowIconSizes) {
-        const std::uint32_t* pixels = ui::WindowIconPixels(size);
-        const QImage drawn = MakeWindowIcon(size, false);
-        if (pixels == nullptr) {
-            ADD_FAILURE() << "no stored pixels at " << size;
-            same = false;
-            continue;
-        }
-        const QImage stored(reinterpret_cast<const uchar*>(pixels), size, size, QImage::Format_ARGB32);
-        if (const auto difference = FirstDifference(stored, drawn)) {
-            ADD_FAILURE() << "the stored pixels at " << size << " differ from the drawing, first at "
-                          << difference->x() << "," << difference->y();
-            same = false;
-        }
-    }
-    if (same) return;
-
-    const QString fresh = QDir::temp().absoluteFilePath(QStringLiteral("tarnhollow-icons/WindowIconPixels.cpp"));
-    QDir().mkpath(QFileInfo(fresh).path());
-    QFile file(fresh);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QTextStream out(&file);
-    out << "// Written by WindowIconTest from the drawing in WindowIcon.cpp; do not edit.\n"
-        << "#include \"ui/desktop/WindowIconPixels.h\"\n\nnamespace ui {\nnamespace {\n";
-    for (const int size : ui::kWindowIconSizes) {
-        const QImage drawn = MakeWindowIcon(size, false).convertToFormat(QImage::Format_ARGB32);
-        out << "\nconst std::uint32_t kIcon" << size << "[" << size * size << "] = {";
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                out << ((x % 6 == 0) ? "\n   " : "") << " 0x"
-                    << QString::number(drawn.pixel(x, y), 16).rightJustified(8, '0') << ",";
-            }
-        }
-        out << "\n};\n";
-    }
-    out << "\n}  // namespace\n\nconst std::uint32_t* WindowIconPixels(int size) {\n    switch (size) {\n";
-    for (const int size : ui::kWindowIconSizes) out << "        case " << size << ": return kIcon" << size << ";\n";
-    out << "        default: return nullptr;\n    }\n}\n\n}  // namespace ui\n";
-    out.flush();
-    ADD_FAILURE() << "To take the drawing:\n  cp " << fresh.toStdString() << " "
-                  << QDir(SourceRoot()).absoluteFilePath("ui/desktop/WindowIconPixels.cpp").toStdString();
-}
-
-TEST(WindowIconPixels, TheWindowsIconHasEverySizeAsDrawn) {
+// What the windows carry is what the build drew from the drawing: each size
+// whole, its rows and channels in their places.
+TEST(WindowIcon, TheWindowsIconShowsTheDrawingAtEverySize) {
     const QIcon icon = ui::WindowIcon();
     for (const int size : ui::kWindowIconSizes) {
         const QImage shown = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
