@@ -20,6 +20,12 @@ desktop-file-validate "$entry" || fail "desktop entry not valid"
 # The entry names the program where it was installed, whatever the PATH.
 grep -qx 'Exec=/usr/games/tarnhollow' "$entry" || fail "entry does not start the installed program: $(grep Exec "$entry")"
 grep -qx 'Icon=tarnhollow' "$entry" || fail "entry does not name the icon"
+# Every language of the program names, describes and finds the entry.
+while read -r language; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the entry has no $key in $language"
+    done
+done <"$source_dir/data/po/LINGUAS"
 
 for size in 16 24 32 48 64 128 256; do
     icon=$root/share/icons/hicolor/${size}x${size}/apps/tarnhollow.png
@@ -34,6 +40,13 @@ metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
 appstreamcli validate-tree --no-net "$stage" >"$stage/validate.log" 2>&1 ||
     fail "metadata not valid: $(cat "$stage/validate.log")"
 grep -q '^  [EW]: ' "$stage/validate.log" && fail "metadata warnings: $(cat "$stage/validate.log")"
+# The listing's name, summary and description in every language.
+while read -r language; do
+    for element in summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the listing has no $element in $language"
+    done
+done <"$source_dir/data/po/LINGUAS"
 shots=$(grep -o '<image>[^<]*</image>' "$metainfo" | sed 's|</image>||; s|.*/||')
 [ -n "$shots" ] || fail "metadata shows no screenshot"
 for shot in $shots; do
