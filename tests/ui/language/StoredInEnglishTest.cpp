@@ -1,6 +1,7 @@
 // The store keeps its values in English whatever the language shown: a
 // name prompt's default, shown translated, goes in as "Anonymous", and the
 // Stats window shows it translated again; the game kind stays "Skilled".
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
