@@ -1,4 +1,4 @@
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "platform/Error.h"
-#include "platform/StoreCause.h"
-#include "platform/StoreCheck.h"
-#include "platform/StoreFold.h"
-#include "platform/StoreSchema.h"
+#include "platform/store/StoreCause.h"
+#include "platform/store/StoreCheck.h"
+#include "platform/store/StoreFold.h"
+#include "platform/store/StoreSchema.h"
 
 namespace platform {
 
