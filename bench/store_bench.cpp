@@ -18,9 +18,9 @@
 
 #include <sqlite3.h>
 
-#include "platform/StoreCheck.h"
-#include "platform/StoreFold.h"
-#include "platform/TRegistry.h"
+#include "platform/store/StoreCheck.h"
+#include "platform/store/StoreFold.h"
+#include "platform/store/TRegistry.h"
 #include "records/Settings.h"
 #include "tests/support/RawStore.h"
 

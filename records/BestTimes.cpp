@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/StrToInt.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/LevelTitles.h"
 #include "records/StoreKeys.h"
 

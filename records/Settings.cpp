@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/StoreKeys.h"
 
 namespace records {

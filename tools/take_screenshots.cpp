@@ -15,7 +15,7 @@
 
 #include "game/CellCodes.h"
 #include "game/Neighbours.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "ui/board/TileGridView.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/windows/Unit1.h"

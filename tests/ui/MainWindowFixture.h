@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"
 #include "ui/windows/Unit1.h"

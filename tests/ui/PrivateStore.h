@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 
 namespace testing_ui {
 

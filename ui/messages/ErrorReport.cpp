@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/StoreCheck.h"
+#include "platform/store/StoreCheck.h"
 #include "ui/language/Phrases.h"
 #include "ui/messages/PlainMessageBox.h"
 

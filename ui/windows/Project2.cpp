@@ -3,7 +3,7 @@
 // the main window closes.
 #include <optional>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/PlatformChoice.h"
 #include "ui/desktop/WindowFrame.h"

@@ -30,7 +30,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "ui/language/Language.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/windows/Unit1.h"

@@ -19,7 +19,7 @@
 
 #include "game/Levels.h"
 #include "platform/Error.h"
-#include "platform/StoreCheck.h"
+#include "platform/store/StoreCheck.h"
 #include "records/BestTimes.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"

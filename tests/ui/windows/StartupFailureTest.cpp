@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/StoreKeys.h"
 #include "support/RawStore.h"
 #include "tests/ui/ModalAnswerer.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "game/CellCodes.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "tests/ui/PrivateStore.h"
 #include "ui/board/ImageList.h"
 #include "ui/board/TileGridView.h"

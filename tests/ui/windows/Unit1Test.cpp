@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "game/CellCodes.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/BestTimes.h"
 #include "records/StoreKeys.h"
 #include "support/RawStore.h"

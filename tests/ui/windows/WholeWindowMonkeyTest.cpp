@@ -37,7 +37,7 @@
 
 #include "game/CellCodes.h"
 #include "game/Levels.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/BestTimes.h"
 #include "tests/ui/MainWindowFixture.h"
 #include "tests/ui/TestSeedClock.h"

@@ -1,11 +1,11 @@
-#include "platform/StoreFold.h"
+#include "platform/store/StoreFold.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "platform/StoreCheck.h"
+#include "platform/store/StoreCheck.h"
 
 namespace platform {
 

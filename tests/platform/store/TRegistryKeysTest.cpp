@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/Error.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "support/ErrorOf.h"
 #include "support/RawStore.h"
 

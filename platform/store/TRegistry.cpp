@@ -1,140 +1,25 @@
-#include "platform/TRegistry.h"
+// The keys and values that the records read and write, on the store that
+// StoreOpening.cpp opens, through the statements of StoreStatements.cpp.
+#include "platform/store/TRegistry.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <pwd.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
-#include <future>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/Error.h"
-#include "platform/StoreCause.h"
-#include "platform/StoreCheck.h"
-#include "platform/StoreFold.h"
-#include "platform/StoreSchema.h"
+#include "platform/store/StoreCause.h"
+#include "platform/store/StoreSchema.h"
+#include "platform/store/StoreStatements.h"
 
 namespace platform {
 
-namespace detail {
-
-// A prepared statement: its own, finalized when it ends, or one borrowed
-// from the object's prepared statements.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-        if (rc_ != SQLITE_OK) {
-            sqlite3_finalize(stmt_);
-            stmt_ = nullptr;
-        }
-    }
-    // Borrows a statement prepared before, which is made ready for its next
-    // use when this ends.
-    Statement(sqlite3_stmt* borrowed, int rc) : stmt_(borrowed), rc_(rc), owned_(false) {}
-    ~Statement() {
-        if (owned_) {
-            sqlite3_finalize(stmt_);
-        } else if (stmt_ != nullptr) {
-            sqlite3_reset(stmt_);
-            sqlite3_clear_bindings(stmt_);
-        }
-    }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool Ok() const { return stmt_ != nullptr; }
-    // Why the statement could not be prepared.
-    int PrepareRc() const { return rc_; }
-    sqlite3_stmt* get() const { return stmt_; }
-
-    void BindText(int index, std::string_view text) {
-        sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-    }
-    void BindBlob(int index, std::string_view bytes) {
-        // A null pointer would bind NULL, which the table refuses.
-        if (bytes.empty()) {
-            sqlite3_bind_zeroblob(stmt_, index, 0);
-        } else {
-            sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()),
-                              SQLITE_TRANSIENT);
-        }
-    }
-    void BindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
-
-    int Step() { return sqlite3_step(stmt_); }
-
-    std::string ColumnBytes(int column) const {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
-        const int size = sqlite3_column_bytes(stmt_, column);
-        return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int rc_ = SQLITE_OK;
-    bool owned_ = true;
-};
-
-}  // namespace detail
-
+using detail::ExecPatiently;
 using detail::Statement;
 
 namespace {
-
-
-std::optional<std::filesystem::path>& StoreFileOverride() {
-    static std::optional<std::filesystem::path> file;
-    return file;
-}
-
-
-bool IsBusy(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-// Runs `sql`, retrying while another program holds the store. SQLite's own
-// busy handler covers most waits, but a few steps (changing the journal mode,
-// a transaction that would deadlock) report busy at once.
-int ExecPatiently(sqlite3* db, const char* sql) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
-    for (;;) {
-        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-        if (rc == SQLITE_OK) return rc;
-        if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return rc;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
-// Creates each missing folder of `dir` with mode 0700: the store holds
-// nothing that other users need to see. On failure, errno tells why.
-bool MakeFolders(const std::filesystem::path& dir) {
-    if (dir.empty()) return true;
-    std::filesystem::path sofar;
-    for (const auto& part : dir) {
-        sofar /= part;
-        if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat info {};
-    if (::stat(dir.c_str(), &info) != 0) return false;
-    if (!S_ISDIR(info.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    return true;
-}
 
 // A key path split at "\" into names. The leading "\" (from the root) and a
 // trailing "\" are not names; an empty name anywhere else makes the path
@@ -158,7 +43,6 @@ std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + '\\' + name;
 }
 
-
 // The stored letter case of a key path, or nothing when it does not exist.
 // Raises nothing: a failed read counts as "not there", with `*failedRc` set
 // to SQLite's code.
@@ -174,22 +58,6 @@ std::optional<std::string> FindKey(Statement find, const std::string& path, int*
     return std::nullopt;
 }
 
-bool SchemaPresent(sqlite3* db, int* failedRc) {
-    Statement count(db,
-                    "SELECT count(*) FROM sqlite_schema "
-                    "WHERE type = 'table' AND name IN ('reg_key', 'reg_value')");
-    if (!count.Ok()) {
-        *failedRc = count.PrepareRc();
-        return false;
-    }
-    const int rc = count.Step();
-    if (rc != SQLITE_ROW) {
-        *failedRc = rc;
-        return false;
-    }
-    return sqlite3_column_int(count.get(), 0) == 2;
-}
-
 }  // namespace
 
 TRegistry::TRegistry() : TRegistry(StoreFile()) {}
@@ -200,41 +68,6 @@ TRegistry::~TRegistry() {
     // A connection closes only once its statements are gone.
     for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
     if (db_) sqlite3_close_v2(db_);
-}
-
-Statement TRegistry::Query(const char* sql) {
-    for (const auto& [known, statement] : prepared_) {
-        if (known == sql) return Statement(statement, SQLITE_OK);
-    }
-    sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return Statement(nullptr, rc);
-    }
-    prepared_.emplace_back(sql, statement);
-    return Statement(statement, SQLITE_OK);
-}
-
-std::filesystem::path TRegistry::StoreFile() {
-    if (StoreFileOverride()) return *StoreFileOverride();
-    std::filesystem::path config;
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && *xdg == '/') {
-        config = xdg;
-    } else {
-        const char* home = std::getenv("HOME");
-        if (!home || !*home) {
-            const passwd* user = ::getpwuid(::getuid());
-            home = user ? user->pw_dir : "";
-        }
-        config = std::filesystem::path(home) / ".config";
-    }
-    return config / "tarnhollow" / "registry.sqlite3";
-}
-
-void TRegistry::OverrideStoreFile(std::optional<std::filesystem::path> file) {
-    StoreFileOverride() = std::move(file);
 }
 
 void TRegistry::SetRootKey(RootKeyHandle root) {
@@ -254,166 +87,6 @@ StoreTrouble TRegistry::TroubleOr(Phrase fallback) const {
     if (trouble_) return *trouble_;
     return {file_.string(), std::move(fallback), StoreTrouble::Kind::Lasting};
 }
-
-namespace {
-
-// A store opened, ready for a handler's reads and writes, or why it is not.
-struct OpenedStore {
-    sqlite3* db = nullptr;
-    std::optional<StoreTrouble> trouble;
-    // Notices the opening raised on another thread, still to be told.
-    std::vector<StoreNotice> notices;
-};
-
-// The first open of a run checks the file and sets a damaged one aside;
-// every open then asks for the settings a handler's work relies on.
-OpenedStore OpenStore(const std::filesystem::path& file) {
-    OpenedStore opened;
-    if (!MakeFolders(file.parent_path())) {
-        opened.trouble = DescribeSystemFailure(file.parent_path(), errno);
-        return opened;
-    }
-    if (auto trouble = PathTrouble(file)) {
-        opened.trouble = std::move(trouble);
-        return opened;
-    }
-    sqlite3* db = nullptr;
-    if (auto trouble = CheckStoreOnce(file, &db)) {
-        opened.trouble = std::move(trouble);
-        return opened;
-    }
-    int rc = SQLITE_OK;
-    if (db == nullptr) {
-        rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        opened.trouble = DescribeSqliteFailure(file, db ? sqlite3_extended_errcode(db) : rc,
-                                               db ? sqlite3_system_errno(db) : 0);
-        sqlite3_close_v2(db);
-        return opened;
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // Each handler opens and closes the store once; copying the log back into
-    // the file at every close would cost three disk flushes each time. The
-    // log stays beside the file while the program runs, and the program's
-    // end folds it in (FoldStoreLog).
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-
-    // Every open asks for full access: a store that can only be read is as
-    // good as none.
-    if (sqlite3_db_readonly(db, "main") != 0) rc = SQLITE_READONLY;
-    if (rc == SQLITE_OK) rc = ExecPatiently(db, "PRAGMA foreign_keys = ON");
-    // With the write-ahead log, NORMAL keeps every committed write through a
-    // crash of the program; only a power cut may lose the latest ones. Set
-    // before the switch to the log, it also spares that switch a flush.
-    if (rc == SQLITE_OK) rc = ExecPatiently(db, "PRAGMA synchronous = NORMAL");
-    if (rc == SQLITE_OK) {
-        // The journal mode lives in the file; set it only when it is not yet
-        // WAL, as changing it needs the store to itself.
-        std::string current;
-        {
-            Statement mode(db, "PRAGMA journal_mode");
-            if (!mode.Ok()) {
-                rc = mode.PrepareRc();
-            } else if (const int step = mode.Step(); step == SQLITE_ROW) {
-                current = mode.ColumnBytes(0);
-            } else {
-                rc = step;
-            }
-        }  // the statement must end before the mode can change
-        if (rc == SQLITE_OK && current != "wal") rc = ExecPatiently(db, "PRAGMA journal_mode = WAL");
-    }
-    if (rc == SQLITE_OK) {
-        int failedRc = SQLITE_OK;
-        if (!SchemaPresent(db, &failedRc) && failedRc == SQLITE_OK) {
-            rc = ExecPatiently(db, kCreateSchema);
-            if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        if (failedRc != SQLITE_OK) rc = failedRc;
-    }
-    if (rc != SQLITE_OK) {
-        opened.trouble = DescribeSqliteFailure(file, rc, sqlite3_system_errno(db));
-        sqlite3_close_v2(db);
-        return opened;
-    }
-    opened.db = db;
-    return opened;
-}
-
-// The store opened on a thread of its own while the program sets up its
-// windows, waiting for the first handler that asks for that file.
-class OpenedAhead {
-public:
-    ~OpenedAhead() { Discard(); }
-
-    void Start(std::filesystem::path file) {
-        std::lock_guard lock(mutex_);
-        if (result_.valid()) return;
-        file_ = std::move(file);
-        try {
-            result_ = std::async(std::launch::async, [file = file_] {
-                // Whoever takes the store tells what the check found.
-                std::vector<StoreNotice> held;
-                HoldStoreNotices(&held);
-                OpenedStore opened = OpenStore(file);
-                HoldStoreNotices(nullptr);
-                opened.notices = std::move(held);
-                return opened;
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: the first handler opens the store itself.
-        }
-    }
-
-    // The store opened ahead for `file`, once; nothing when there is none.
-    std::optional<OpenedStore> Take(const std::filesystem::path& file) {
-        std::lock_guard lock(mutex_);
-        if (!result_.valid() || file != file_) return std::nullopt;
-        return result_.get();
-    }
-
-    // A store opened ahead that no handler took is closed unused. Its
-    // notices go to standard error: the windows may be gone by now.
-    void Discard() {
-        std::lock_guard lock(mutex_);
-        if (!result_.valid()) return;
-        OpenedStore unused = result_.get();
-        if (unused.db) sqlite3_close_v2(unused.db);
-        for (const auto& notice : unused.notices) PrintStoreNotice(notice);
-    }
-
-private:
-    std::mutex mutex_;
-    std::filesystem::path file_;
-    std::future<OpenedStore> result_;
-};
-
-OpenedAhead& StoreOpenedAhead() {
-    static OpenedAhead ahead;
-    return ahead;
-}
-
-}  // namespace
-
-bool TRegistry::EnsureOpen() {
-    if (db_) return true;
-    if (openFailed_) return false;
-    openFailed_ = true;
-
-    std::optional<OpenedStore> ahead = StoreOpenedAhead().Take(file_);
-    OpenedStore opened = ahead ? std::move(*ahead) : OpenStore(file_);
-    TellStoreNotices(opened.notices);
-    if (!opened.db) {
-        trouble_ = std::move(opened.trouble);
-        return false;
-    }
-    db_ = opened.db;
-    openFailed_ = false;
-    return true;
-}
-
-void TRegistry::OpenAhead() { StoreOpenedAhead().Start(StoreFile()); }
 
 std::optional<std::string> TRegistry::Resolve(const std::string& path, bool create) {
     const auto names = SplitPath(path);
@@ -671,10 +344,5 @@ void TRegistry::WriteInteger(const std::string& name, int value) {
 }
 
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
-
-void TRegistry::FoldLog() {
-    StoreOpenedAhead().Discard();
-    FoldStoreLog(StoreFile());
-}
 
 }  // namespace platform

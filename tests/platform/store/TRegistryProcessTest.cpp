@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "support/RawStore.h"
 
 namespace {

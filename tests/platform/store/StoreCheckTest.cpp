@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/StoreCheck.h"
-#include "platform/StoreFold.h"
-#include "platform/TRegistry.h"
+#include "platform/store/StoreCheck.h"
+#include "platform/store/StoreFold.h"
+#include "platform/store/TRegistry.h"
 #include "support/ErrorOf.h"
 #include "support/RawStore.h"
 

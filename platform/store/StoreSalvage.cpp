@@ -1,4 +1,4 @@
-#include "platform/StoreSalvage.h"
+#include "platform/store/StoreSalvage.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/StoreCause.h"
-#include "platform/StoreSchema.h"
+#include "platform/store/StoreCause.h"
+#include "platform/store/StoreSchema.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/StoreCheck.h"
+#include "platform/store/StoreCheck.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -15,9 +15,9 @@
 #include <mutex>
 #include <set>
 
-#include "platform/StoreCause.h"
-#include "platform/StoreSalvage.h"
-#include "platform/StoreSchema.h"
+#include "platform/store/StoreCause.h"
+#include "platform/store/StoreSalvage.h"
+#include "platform/store/StoreSchema.h"
 
 namespace platform {
 

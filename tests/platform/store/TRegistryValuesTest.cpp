@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Error.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "support/ErrorOf.h"
 #include "support/RawStore.h"
 

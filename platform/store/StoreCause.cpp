@@ -1,4 +1,4 @@
-#include "platform/StoreCause.h"
+#include "platform/store/StoreCause.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>

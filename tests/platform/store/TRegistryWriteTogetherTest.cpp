@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "support/ErrorOf.h"
 #include "support/RawStore.h"
 
