@@ -1,12 +1,11 @@
 // The store's statements: running one patiently, and the statements each
-// object prepares once and keeps (TRegistry::Query).
+// object prepares once and keeps.
 #include "platform/store/StoreStatements.h"
 
 #include <chrono>
 #include <thread>
 
 #include "platform/store/StoreSchema.h"
-#include "platform/store/TRegistry.h"
 
 namespace platform {
 
@@ -31,22 +30,20 @@ int ExecPatiently(sqlite3* db, const char* sql) {
     }
 }
 
-}  // namespace detail
-
-using detail::Statement;
-
-Statement TRegistry::Query(const char* sql) {
-    for (const auto& [known, statement] : prepared_) {
+Statement Prepared(sqlite3* db, PreparedStatements& prepared, const char* sql) {
+    for (const auto& [known, statement] : prepared) {
         if (known == sql) return Statement(statement, SQLITE_OK);
     }
     sqlite3_stmt* statement = nullptr;
-    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
         return Statement(nullptr, rc);
     }
-    prepared_.emplace_back(sql, statement);
+    prepared.emplace_back(sql, statement);
     return Statement(statement, SQLITE_OK);
 }
+
+}  // namespace detail
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -76,6 +78,13 @@ private:
 // busy handler covers most waits, but a few steps (changing the journal mode,
 // a transaction that would deadlock) report busy at once.
 int ExecPatiently(sqlite3* db, const char* sql);
+
+// The statements a connection has prepared once and keeps, by their text.
+using PreparedStatements = std::vector<std::pair<const char*, sqlite3_stmt*>>;
+
+// `sql` prepared on `db`: the one kept in `prepared`, or one prepared now
+// and kept there. A statement that does not prepare is not kept.
+Statement Prepared(sqlite3* db, PreparedStatements& prepared, const char* sql);
 
 }  // namespace detail
 

@@ -19,6 +19,8 @@ namespace platform {
 using detail::ExecPatiently;
 using detail::Statement;
 
+Statement TRegistry::Query(const char* sql) { return detail::Prepared(db_, prepared_, sql); }
+
 namespace {
 
 // A key path split at "\" into names. The leading "\" (from the root) and a

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "records/BestTimes.h"
-#include "platform/TRegistry.h"
+#include "platform/store/TRegistry.h"
 #include "records/StoreKeys.h"
 #include "tests/ui/PrivateStore.h"
 #include "ui/language/Language.h"
