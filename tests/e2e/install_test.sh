@@ -40,10 +40,11 @@ metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
 appstreamcli validate-tree --no-net "$stage" >"$stage/validate.log" 2>&1 ||
     fail "metadata not valid: $(cat "$stage/validate.log")"
 grep -q '^  [EW]: ' "$stage/validate.log" && fail "metadata warnings: $(cat "$stage/validate.log")"
-# The listing's name, summary and description in every language.
+# The listing's summary and description in every language (gettext 0.23
+# writes "pt-BR" where 0.21 writes "pt_BR").
 while read -r language; do
     for element in summary p; do
-        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+        grep -Eq "<$element xml:lang=\"($language|${language/_/-})\">" "$metainfo" ||
             fail "the listing has no $element in $language"
     done
 done <"$source_dir/data/po/LINGUAS"
