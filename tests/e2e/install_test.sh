@@ -40,11 +40,14 @@ metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
 appstreamcli validate-tree --no-net "$stage" >"$stage/validate.log" 2>&1 ||
     fail "metadata not valid: $(cat "$stage/validate.log")"
 grep -q '^  [EW]: ' "$stage/validate.log" && fail "metadata warnings: $(cat "$stage/validate.log")"
-# The listing's summary and description in every language (gettext 0.23
-# writes "pt-BR" where 0.21 writes "pt_BR").
+# The listing's summary and description in every language. gettext 0.21
+# names them as the .po files do ("pt_BR"), 0.23 as BCP 47 tags ("pt-BR",
+# "zh-Hans-CN").
 while read -r language; do
+    tag=$language
+    [[ $language == *_* ]] && tag="($language|${language%%_*}(-[A-Za-z]{4})?-${language#*_})"
     for element in summary p; do
-        grep -Eq "<$element xml:lang=\"($language|${language/_/-})\">" "$metainfo" ||
+        grep -Eq "<$element xml:lang=\"$tag\">" "$metainfo" ||
             fail "the listing has no $element in $language"
     done
 done <"$source_dir/data/po/LINGUAS"
