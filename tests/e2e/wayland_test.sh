@@ -28,12 +28,13 @@ find_main_window() {
 # Opens the menu whose title lies at client x $1 of the menu bar and clicks
 # the item $2 pixels above the bottom of the pop-up (or at its middle). A
 # window just shown may let the first press go by (Qt 6.8 on Weston 14
-# does): the title is pressed again while no pop-up shows.
+# does): the title is pressed again while no pop-up shows. A machine busy
+# with other suites can take seconds to show one.
 menu_item() {
     local answer attempt
     for attempt in 1 2 3; do
         wayland_click $((client_left + $1)) $((client_top - 9))
-        for _ in $(seq 40); do
+        for _ in $(seq 80); do
             answer=$(seat popup)
             [ "$answer" != none ] && break 2
             sleep 0.05
