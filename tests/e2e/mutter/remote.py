@@ -78,10 +78,20 @@ def carry_out(line, session, stream, node):
         call(REMOTE, session, REMOTE + ".Session", "NotifyPointerButton",
              GLib.Variant("(ib)", (BUTTONS[words[1]], words[0] == "press")))
     elif words[0] == "shot" and len(words) == 2:
-        result = subprocess.run(
-            ["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % node, "num-buffers=1",
-             "!", "videoconvert", "!", "pngenc", "!", "filesink", "location=" + words[1]],
-            capture_output=True, timeout=20)
+        # A consumer that joins the stream while mutter is busy can wait for
+        # a frame that never comes (seen on a machine running other suites
+        # beside this one); a fresh one gets the frame a joining consumer is
+        # sent.
+        for attempt in range(3):
+            try:
+                result = subprocess.run(
+                    ["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % node, "num-buffers=1",
+                     "!", "videoconvert", "!", "pngenc", "!", "filesink", "location=" + words[1]],
+                    capture_output=True, timeout=10)
+                break
+            except subprocess.TimeoutExpired:
+                if attempt == 2:
+                    raise
         if result.returncode != 0:
             return "error screenshot: " + result.stderr.decode(errors="replace").strip()
     else:
