@@ -9,21 +9,21 @@ namespace ui {
 namespace {
 
 // What a screen reader says, in the player's language.
-QString Say(const char* text, int count = -1) {
-    return QCoreApplication::translate("ScreenReader", text, nullptr, count);
+QString Say(const char* text) { return QCoreApplication::translate("ScreenReader", text); }
+
+// The same with a count that chooses the plural form. Qt counts from zero
+// up, and more flags than bombs leave a count below zero: its form is chosen
+// by its size, and the minus put back. English says "-1 bombs", as for every
+// count but one: -1 is looked up as 101, which takes that form in English
+// and, in the other languages, the form of its last digits, as 1 would.
+QString Say(const char* text, int count) {
+    if (count >= 0) return QCoreApplication::translate("ScreenReader", text, nullptr, count);
+    const int size = count == -1 ? 101 : -count;
+    return QCoreApplication::translate("ScreenReader", text, nullptr, size)
+        .replace(QString::number(size), QString::number(count));
 }
 
-// More flags than bombs leave a count below zero, and Qt counts from zero
-// up: the form is chosen by the count's size, and the minus put back. English
-// says "-1 bombs", as for every count but one: -1 is looked up as 101, which
-// takes that form in English and, in the other languages, the form of its
-// last digits, as 1 would.
-QString BombsLeft(int n) {
-    const char* source = QT_TRANSLATE_N_NOOP("ScreenReader", "%n bomb(s) left");
-    if (n >= 0) return Say(source, n);
-    const int size = n == -1 ? 101 : -n;
-    return Say(source, size).replace(QString::number(size), QString::number(n));
-}
+QString BombsLeft(int n) { return Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n bomb(s) left"), n); }
 
 QString Seconds(int n) { return Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n second(s)"), n); }
 

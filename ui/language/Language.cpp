@@ -41,6 +41,18 @@ QString LanguageOfFile(const QString& path) {
     return base.mid(base.indexOf('_') + 1);
 }
 
+// A translation loaded, or nothing where there is none.
+template <typename... Where>
+std::unique_ptr<QTranslator> Loaded(const Where&... where) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(where...)) return nullptr;
+    return translator;
+}
+
+std::unique_ptr<QTranslator> Loaded(const QLocale& locale) {
+    return Loaded(locale, QStringLiteral("tarnhollow"), QStringLiteral("_"), QString(kResourceFolder));
+}
+
 }  // namespace
 
 QString InstallLanguage(const QLocale& locale) {
@@ -48,29 +60,23 @@ QString InstallLanguage(const QLocale& locale) {
     Drop(now.qt);
     Drop(now.ours);
     Drop(now.plurals);
-    now.language = QStringLiteral("en");
 
-    // English needs its plural forms from a file as well; the other
-    // languages' translations are searched first.
-    now.plurals = std::make_unique<QTranslator>();
-    if (now.plurals->load(QStringLiteral("tarnhollow_en"), kResourceFolder)) {
-        QCoreApplication::installTranslator(now.plurals.get());
+    // English takes its plural forms from a file as well: the one a desktop
+    // in English finds here, or, under another language, one installed first
+    // so that the other is searched first.
+    std::unique_ptr<QTranslator> found = Loaded(locale);
+    const QString language = found ? LanguageOfFile(found->filePath()) : QStringLiteral("en");
+    if (language != QLatin1String("en")) {
+        now.ours = std::move(found);
+        // Qt's own, for the same language as ours, never another.
+        now.qt = Loaded(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
-    auto ours = std::make_unique<QTranslator>();
-    if (ours->load(locale, QStringLiteral("tarnhollow"), QStringLiteral("_"), kResourceFolder)) {
-        now.language = LanguageOfFile(ours->filePath());
-        if (now.language != QLatin1String("en")) {
-            QCoreApplication::installTranslator(ours.get());
-            now.ours = std::move(ours);
-            // Qt's own, for the same language as ours, never another.
-            auto qt = std::make_unique<QTranslator>();
-            if (qt->load(QStringLiteral("qtbase_") + now.language,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-                QCoreApplication::installTranslator(qt.get());
-                now.qt = std::move(qt);
-            }
-        }
+    now.plurals = found ? std::move(found) : Loaded(QStringLiteral("tarnhollow_en"), kResourceFolder);
+    for (const auto* translator : {&now.plurals, &now.ours, &now.qt}) {
+        if (*translator) QCoreApplication::installTranslator(translator->get());
     }
+    now.language = language;
     QGuiApplication::setLayoutDirection(RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     return now.language;
 }

@@ -22,6 +22,11 @@ protected:
 TEST_P(LanguageChoice, TakesTheFirstLanguageSpokenOrEnglish) {
     EXPECT_EQ(ui::InstallLanguage(QLocale(GetParam().asked)), GetParam().chosen);
     EXPECT_EQ(ui::CurrentLanguage(), GetParam().chosen);
+    // English's plural forms, whether English was asked for or fallen back on.
+    if (std::string(GetParam().chosen) == "en") {
+        EXPECT_EQ(QCoreApplication::translate("ScreenReader", "%n bomb(s) left", nullptr, 1),
+                  "1 bomb left");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
