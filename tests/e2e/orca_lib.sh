@@ -9,7 +9,7 @@
 # ORCA_PID is Orca's process; all of them end with stop_readers.
 
 ORCA_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-READERS_BUS_PID= READERS_SPEECHD_PID= ORCA_PID=
+READERS_SPEECHD_PID= ORCA_PID=
 
 # Orca's module is looked for, not imported: importing it reaches for the
 # accessibility bus, which the session bus would start on demand before the
@@ -26,7 +26,6 @@ start_readers() {
     export XDG_CONFIG_HOME=$E2E_TMP/config XDG_DATA_HOME=$E2E_TMP/data XDG_CACHE_HOME=$E2E_TMP/cache
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     start_a11y_bus
-    READERS_BUS_PID=$E2E_A11Y_BUS_PID
 
     # Speech into ALSA's null device: without a sound card
     # speech-dispatcher's calls would hang, and Orca with them.
@@ -75,6 +74,6 @@ stop_orca() {
 
 stop_readers() {
     stop_orca
-    for pid in $READERS_SPEECHD_PID $READERS_BUS_PID; do kill "$pid" 2>/dev/null || true; done
-    for pid in $READERS_SPEECHD_PID $READERS_BUS_PID; do wait "$pid" 2>/dev/null || true; done
+    for pid in $READERS_SPEECHD_PID $E2E_A11Y_BUS_PID; do kill "$pid" 2>/dev/null || true; done
+    for pid in $READERS_SPEECHD_PID $E2E_A11Y_BUS_PID; do wait "$pid" 2>/dev/null || true; done
 }

@@ -9,45 +9,37 @@ source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
 binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
 
-readers_available || { echo "SKIP: Orca or speech-dispatcher's espeak-ng module is missing"; exit 77; }
+readers_available || skip "Orca or speech-dispatcher's espeak-ng module is missing"
 # TARNHOLLOW_ORCA_LOGS=folder keeps Orca's logs and the program's there.
 keep_logs() {
     [ -n "${TARNHOLLOW_ORCA_LOGS:-}" ] || return 0
     mkdir -p "$TARNHOLLOW_ORCA_LOGS" && cp "$E2E_TMP"/*.log "$TARNHOLLOW_ORCA_LOGS"/ 2>/dev/null || true
 }
 trap 'keep_logs; stop_readers; e2e_cleanup' EXIT
+# The program, once Orca reads, its window given the keys.
+start_program() {
+    start_app "$binary"
+    xdotool windowfocus --sync "$(wait_window "[KH]-Tarnhollow")"
+}
 start_x
 start_readers
 start_orca "$E2E_TMP/orca-defaults.log"
-start_app "$binary"
-id=$(wait_window "[KH]-Tarnhollow")
-xdotool windowfocus --sync "$id"
-
-play() {
-    /usr/bin/python3 "$here/orca_play.py" "$@" || {
-        echo "--- program log:" >&2; cat "$E2E_TMP/app.log" >&2
-        fail "see above"
-    }
-}
-play whole-game "$E2E_TMP/orca-defaults.log"
+start_program
+reader_script orca_play.py whole-game "$E2E_TMP/orca-defaults.log"
 
 # Orca reads a whole row on Up and Down in its default settings; with "Speak
 # full row in GUI tables" off it reads the cell landed on alone.
 stop_orca
 start_orca "$E2E_TMP/orca-cells.log" readFullRowInGUITable=false
-play rows-off "$E2E_TMP/orca-cells.log"
+reader_script orca_play.py rows-off "$E2E_TMP/orca-cells.log"
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
 
 # The player's language: the program and Orca both in German, a short game.
 stop_orca
-kill "$E2E_APP_PID" 2>/dev/null || true
-wait "$E2E_APP_PID" 2>/dev/null || true
+end_processes "$E2E_APP_PID"
 export LANGUAGE=de
 start_orca "$E2E_TMP/orca-german.log"
-start_app "$binary"
-id=$(wait_window "[KH]-Tarnhollow")
-xdotool windowfocus --sync "$id"
-play german "$E2E_TMP/orca-german.log" "$here/../../translations/tarnhollow_de.ts"
+start_program
+reader_script orca_play.py german "$E2E_TMP/orca-german.log" "$E2E_DIR/../../translations/tarnhollow_de.ts"
 echo "orca end-to-end: passed"
