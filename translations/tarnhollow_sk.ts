@@ -5,34 +5,34 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepšie časy</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadajte svoje meno:</translation>
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhrali ste, ale váš čas nestačí na zoznam najlepších časov!</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonym</translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Váš čas (%n sekunda, úroveň %1) zostáva zachovaný: Tarnhollow ho uloží pri zatvorení.</numerusform>
+            <numerusform>Váš čas (%n sekundy, úroveň %1) zostáva zachovaný: Tarnhollow ho uloží pri zatvorení.</numerusform>
+            <numerusform>Váš čas (%n sekúnd, úroveň %1) zostáva zachovaný: Tarnhollow ho uloží pri zatvorení.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Váš čas (%n sekunda, úroveň %1) sa neuloží.</numerusform>
+            <numerusform>Váš čas (%n sekundy, úroveň %1) sa neuloží.</numerusform>
+            <numerusform>Váš čas (%n sekúnd, úroveň %1) sa neuloží.</numerusform>
         </translation>
     </message>
 </context>
@@ -41,40 +41,40 @@
     <message>
         <source>.</source>
         <extracomment>The full stop added to an error message that ends in a letter or a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
     <name>Game</name>
     <message>
         <source>You`ve won this Unranked Game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhrali ste túto nehodnotenú hru!</translation>
     </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>Novice</source>
-        <translation type="unfinished"></translation>
+        <translation>Začiatočník</translation>
     </message>
     <message>
         <source>Skilled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilý</translation>
     </message>
     <message>
         <source>Professional</source>
-        <translation type="unfinished"></translation>
+        <translation>Profesionál</translation>
     </message>
     <message>
         <source>Godlike</source>
-        <translation type="unfinished"></translation>
+        <translation>Božský</translation>
     </message>
 </context>
 <context>
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nie je platné celé číslo</translation>
     </message>
 </context>
 <context>
@@ -82,469 +82,469 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zostáva %n bomba</numerusform>
+            <numerusform>zostávajú %n bomby</numerusform>
+            <numerusform>zostáva %n bômb</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekúnd</numerusform>
         </translation>
     </message>
     <message>
         <source>not started</source>
-        <translation type="unfinished"></translation>
+        <translation>nezačatá</translation>
     </message>
     <message>
         <source>running</source>
-        <translation type="unfinished"></translation>
+        <translation>prebieha</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>pozastavená</translation>
     </message>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>vyhraná</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>prehraná</translation>
     </message>
     <message>
         <source>covered</source>
-        <translation type="unfinished"></translation>
+        <translation>zakryté</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdne</translation>
     </message>
     <message>
         <source>flagged bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bomba s vlajkou</translation>
     </message>
     <message>
         <source>flag</source>
-        <translation type="unfinished"></translation>
+        <translation>vlajka</translation>
     </message>
     <message>
         <source>question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>otáznik</translation>
     </message>
     <message>
         <source>bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>bomba</translation>
     </message>
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hracia plocha: %1, %2, %3, hra %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n riadok</numerusform>
+            <numerusform>%n riadky</numerusform>
+            <numerusform>%n riadkov</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n column(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stĺpec</numerusform>
+            <numerusform>%n stĺpce</numerusform>
+            <numerusform>%n stĺpcov</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n bomb(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bomba</numerusform>
+            <numerusform>%n bomby</numerusform>
+            <numerusform>%n bômb</numerusform>
         </translation>
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šípky, Home, End, Page Up a Page Down vyberajú políčko; medzerník alebo Enter ho odkryje; F naň položí vlajku; R zopakuje posledné odkrytie alebo vlajku; S povie zostávajúce bomby, sekundy a stav hry.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, hra %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>odkryté %n políčko</numerusform>
+            <numerusform>odkryté %n políčka</numerusform>
+            <numerusform>odkrytých %n políčok</numerusform>
         </translation>
     </message>
     <message>
         <source>game lost</source>
-        <translation type="unfinished"></translation>
+        <translation>hra prehraná</translation>
     </message>
     <message numerus="yes">
         <source>won in %n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>výhra za %n sekundu</numerusform>
+            <numerusform>výhra za %n sekundy</numerusform>
+            <numerusform>výhra za %n sekúnd</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the parts of what a press did: &quot;14 cells cleared, 98 bombs left&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>game won</source>
-        <translation type="unfinished"></translation>
+        <translation>hra vyhraná</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nastavení: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Príčina: %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
-        <translation type="unfinished"></translation>
+        <translation>chýba povolenie na zápis do tohto súboru</translation>
     </message>
     <message>
         <source>no permission to write in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chýba povolenie na zápis do priečinka %1</translation>
     </message>
     <message>
         <source>no permission to write</source>
-        <translation type="unfinished"></translation>
+        <translation>chýba povolenie na zápis</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>disk je plný</translation>
     </message>
     <message>
         <source>the disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>disk je iba na čítanie</translation>
     </message>
     <message>
         <source>the path is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>cesta je priečinok</translation>
     </message>
     <message>
         <source>the path is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>cesta je príliš dlhá</translation>
     </message>
     <message>
         <source>the path leads round a loop of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>cesta vedie do slučky symbolických odkazov</translation>
     </message>
     <message>
         <source>a part of the path is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>časť cesty je súbor, nie priečinok</translation>
     </message>
     <message>
         <source>its folder does not exist and cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>priečinok súboru neexistuje a nedá sa vytvoriť</translation>
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor nastavení používa iný program</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>systém hlási: %1</translation>
     </message>
     <message>
         <source>the path is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>cesta nie je bežný súbor</translation>
     </message>
     <message>
         <source>the file is not a database</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor nie je databáza</translation>
     </message>
     <message>
         <source>the file is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor je poškodený</translation>
     </message>
     <message>
         <source>the file cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor sa nedá otvoriť</translation>
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>databáza hlási: %1</translation>
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>štruktúra tabuliek v súbore je poškodená (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor je poškodený (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>hlavička súboru je poškodená</translation>
     </message>
     <message>
         <source>%1, and another program is using it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a používa ho iný program</translation>
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; súbor sa nedá uchovať pod iným názvom: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor nastavení bol poškodený. Zostal uchovaný pod iným názvom a vytvoril sa nový.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poškodený súbor, uchovaný bez zmien: %1</translation>
     </message>
     <message>
         <source>New store: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový súbor nastavení: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo sa ešte dalo prečítať, zostáva v poškodenom súbore: nepodarilo sa to skopírovať do nového súboru nastavení (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z poškodeného súboru sa nedalo nič prečítať.</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hodnota, ktorá sa ešte dala prečítať, prešla do nového súboru nastavení.</numerusform>
+            <numerusform>%n hodnoty, ktoré sa ešte dali prečítať, prešli do nového súboru nastavení.</numerusform>
+            <numerusform>%n hodnôt, ktoré sa ešte dali prečítať, prešlo do nového súboru nastavení.</numerusform>
         </translation>
     </message>
     <message>
         <source>the key path &quot;%1&quot; is malformed</source>
-        <translation type="unfinished"></translation>
+        <translation>cesta ku kľúču „%1“ je chybná</translation>
     </message>
     <message>
         <source>the key does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>kľúč neexistuje</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kľúč %1 sa nepodarilo vytvoriť</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor nastavení sa nepodarilo otvoriť</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje pre „%1“ sa nepodarilo načítať</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje pre „%1“ sa nepodarilo zapísať</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je otvorený žiadny kľúč súboru nastavení</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation type="unfinished"></translation>
+        <translation>súbor nastavení odmietol zápis</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný typ údajov pre „%1“</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not text</source>
-        <translation type="unfinished"></translation>
+        <translation>uložená hodnota „%1“ nie je text</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not a 32-bit number</source>
-        <translation type="unfinished"></translation>
+        <translation>uložená hodnota „%1“ nie je 32-bitové číslo</translation>
     </message>
     <message>
         <source>the value &apos;%1&apos; is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnota „%1“ chýba</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved this run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia a najlepšie časy sa počas tohto spustenia neuložia.</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved while this lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavenia a najlepšie časy sa neuložia, kým to trvá.</translation>
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opätovné zatvorenie okna to skúsi ešte raz a potom Tarnhollow ukončí, či už sa uložilo, alebo nie.</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab prejde na hraciu plochu</translation>
     </message>
     <message>
         <source>Bombs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostávajúce bomby</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Ranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnotená</translation>
     </message>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehodnotená</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepšie časy</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti</translation>
     </message>
     <message>
         <source>Clearing</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické odkrývanie</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Otázniky</translation>
     </message>
     <message>
         <source>Flag Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana vlajok</translation>
     </message>
     <message>
         <source>Uncovering an empty cell also uncovers its empty surroundings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrytie prázdneho políčka odkryje aj jeho prázdne okolie.</translation>
     </message>
     <message>
         <source>The right button also sets a question mark after the flag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravé tlačidlo po vlajke nastaví aj otáznik.</translation>
     </message>
     <message>
         <source>The left button leaves flagged cells alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ľavé tlačidlo nechá políčka s vlajkou na pokoji.</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm2</name>
     <message>
         <source>Unranked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehodnotená</translation>
     </message>
     <message>
         <source>Rows (max 16):</source>
-        <translation type="unfinished"></translation>
+        <translation>Riadky (max. 16):</translation>
     </message>
     <message>
         <source>Lines (max 30):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stĺpce (max. 30):</translation>
     </message>
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bomby (r×s &gt; bomby):</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušiť</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávny vstup</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepšie časy</translation>
     </message>
     <message>
         <source>Platz %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. miesto:</translation>
     </message>
 </context>
 <context>
     <name>ui::TForm4</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programe</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Idea</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápad</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
 </context>
 </TS>
