@@ -401,7 +401,7 @@
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation>Το Tab μεταβαίνει στο ταμπλό</translation>
+        <translation>Με το Tab μεταβαίνετε στο ταμπλό</translation>
     </message>
     <message>
         <source>Bombs left</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>Made by</source>
-        <translation>Δημιουργία</translation>
+        <translation>Δημιουργός</translation>
     </message>
     <message>
         <source>Idea</source>

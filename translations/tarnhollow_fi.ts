@@ -401,7 +401,7 @@
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation>Sarkain siirtää pelialueelle</translation>
+        <translation>Sarkain vie pelialueelle</translation>
     </message>
     <message>
         <source>Bombs left</source>

@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation>Ok: %1.</translation>
+        <translation>A hiba oka: %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
@@ -391,7 +391,7 @@
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation>A Tab a táblára lép</translation>
+        <translation>A Tab a táblára visz</translation>
     </message>
     <message>
         <source>Bombs left</source>

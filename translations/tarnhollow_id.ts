@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Permainan Baru</translation>
+        <translation>Mulai Baru</translation>
     </message>
     <message>
         <source>Pause</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>not started</source>
-        <translation>ikke startet</translation>
+        <translation>er ikke startet</translation>
     </message>
     <message>
         <source>running</source>
@@ -109,15 +109,15 @@
     </message>
     <message>
         <source>paused</source>
-        <translation>på pause</translation>
+        <translation>er satt på pause</translation>
     </message>
     <message>
         <source>won</source>
-        <translation>vunnet</translation>
+        <translation>er vunnet</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation>tapt</translation>
+        <translation>er tapt</translation>
     </message>
     <message>
         <source>covered</source>

@@ -391,7 +391,7 @@
     <name>ui::TForm1</name>
     <message>
         <source>Tab moves to the board</source>
-        <translation>Tab chuyển đến bàn chơi</translation>
+        <translation>Nhấn Tab để chuyển đến bàn chơi</translation>
     </message>
     <message>
         <source>Bombs left</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Made by</source>
-        <translation>Tạo bởi</translation>
+        <translation>Tác giả</translation>
     </message>
     <message>
         <source>Idea</source>
