@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation>Les fletxes, Inici, Fi, Re Pàg i Av Pàg trien una casella; l'espai o la tecla de retorn la destapa; F hi posa una bandera; R repeteix l'última destapada o bandera; S diu les bombes que queden, els segons i com va la partida.</translation>
+        <translation>Les fletxes, Inici, Fi, Re Pàg i Av Pàg trien una casella; l&apos;espai o la tecla de retorn la destapa; F hi posa una bandera; R repeteix l&apos;última destapada o bandera; S diu les bombes que queden, els segons i com va la partida.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>no permission to write</source>
-        <translation>no hi ha permís d'escriptura</translation>
+        <translation>no hi ha permís d&apos;escriptura</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>the path leads round a loop of symbolic links</source>
-        <translation>el camí entra en un bucle d'enllaços simbòlics</translation>
+        <translation>el camí entra en un bucle d&apos;enllaços simbòlics</translation>
     </message>
     <message>
         <source>a part of the path is a file, not a folder</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation>l'estructura de taules del fitxer és malmesa (SQLite: %1)</translation>
+        <translation>l&apos;estructura de taules del fitxer és malmesa (SQLite: %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>%1, and another program is using it</source>
-        <translation>%1, i un altre programa l'està utilitzant</translation>
+        <translation>%1, i un altre programa l&apos;està utilitzant</translation>
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>El fitxer de configuració estava malmès. S'ha conservat amb un altre nom i se n'ha creat un de nou.</translation>
+        <translation>El fitxer de configuració estava malmès. S&apos;ha conservat amb un altre nom i se n&apos;ha creat un de nou.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>El que encara es podia llegir es queda al fitxer malmès: no s'ha pogut copiar al fitxer de configuració nou (%1).</translation>
+        <translation>El que encara es podia llegir es queda al fitxer malmès: no s&apos;ha pogut copiar al fitxer de configuració nou (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
-        <translation>No s'ha pogut llegir res del fitxer malmès.</translation>
+        <translation>No s&apos;ha pogut llegir res del fitxer malmès.</translation>
     </message>
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
@@ -346,19 +346,19 @@
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation>No s'ha pogut crear la clau %1</translation>
+        <translation>No s&apos;ha pogut crear la clau %1</translation>
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>no s'ha pogut obrir el fitxer de configuració</translation>
+        <translation>no s&apos;ha pogut obrir el fitxer de configuració</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation>No s'han pogut llegir les dades de «%1»</translation>
+        <translation>No s&apos;han pogut llegir les dades de «%1»</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>No s'han pogut escriure les dades de «%1»</translation>
+        <translation>No s&apos;han pogut escriure les dades de «%1»</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>el fitxer de configuració ha rebutjat l'escriptura</translation>
+        <translation>el fitxer de configuració ha rebutjat l&apos;escriptura</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Si torneu a tancar la finestra, es tornarà a provar una vegada i després el Tarnhollow es tancarà, tant si s'ha desat com si no.</translation>
+        <translation>Si torneu a tancar la finestra, es tornarà a provar una vegada i després el Tarnhollow es tancarà, tant si s&apos;ha desat com si no.</translation>
     </message>
 </context>
 <context>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Input Incorrect</source>
