@@ -41,7 +41,8 @@ namespace {
 using testing_ui::ModalAnswerer;
 
 const std::vector<std::string> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
-                                         "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"};
+                                         "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN",
+                                         "ca", "el", "fi", "hu", "id", "nb", "ro", "sk", "vi"};
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
