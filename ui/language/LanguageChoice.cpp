@@ -1,0 +1,58 @@
+#include "ui/language/LanguageChoice.h"
+
+#include <QRegularExpression>
+
+namespace ui {
+namespace {
+
+// What a translation of one language tag may be named, best first. A tag is
+// "de", "de-AT", "zh-Hant-HK" or "pt_PT", as a desktop's list gives them.
+QStringList Names(const QString& tag) {
+    QString language;
+    QString script;
+    QString region;
+    for (const QString& part : tag.split(QRegularExpression(QStringLiteral("[-_.@]")))) {
+        if (language.isEmpty()) {
+            language = part.toLower();
+        } else if (part.size() == 4 && script.isEmpty() && region.isEmpty()) {
+            script = part.toLower();
+        } else if ((part.size() == 2 || part.size() == 3) && region.isEmpty()) {
+            region = part.toUpper();
+        } else {
+            break;  // a variant, an encoding or a modifier: the rest says no more
+        }
+    }
+    if (language == QLatin1String("zh")) {
+        // The characters differ by script, not by country: never the other.
+        const bool traditional = script == QLatin1String("hant") ||
+                                 (script.isEmpty() && (region == QLatin1String("TW") ||
+                                                       region == QLatin1String("HK") ||
+                                                       region == QLatin1String("MO")));
+        return {traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN")};
+    }
+    if (language == QLatin1String("pt")) {
+        if (region == QLatin1String("BR")) return {QStringLiteral("pt_BR"), QStringLiteral("pt")};
+        return {QStringLiteral("pt"), QStringLiteral("pt_BR")};
+    }
+    QStringList names;
+    if (!region.isEmpty()) names << language + '_' + region;
+    names << language;
+    return names;
+}
+
+}  // namespace
+
+QString ChooseLanguage(const QLocale& locale, const QStringList& available) {
+    for (const QString& tag : locale.uiLanguages()) {
+        const QStringList names = Names(tag);
+        // English first in the list means English, though its file is not
+        // a translation.
+        if (names.endsWith(QStringLiteral("en"))) return QStringLiteral("en");
+        for (const QString& name : names) {
+            if (available.contains(name)) return name;
+        }
+    }
+    return QStringLiteral("en");
+}
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+// Which of Tarnhollow's translations a desktop's languages ask for.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// The first of `locale`'s languages, in the desktop's order, for which
+// `available` holds a translation (named as the files name them: "de",
+// "pt_BR", "zh_TW"); "en" where none is. Chinese goes by its script, so
+// Hong Kong and Macao read Taiwan's characters, and Portuguese by its
+// country: Brazil's, or else Portugal's, each taking the other's where its
+// own is missing.
+QString ChooseLanguage(const QLocale& locale, const QStringList& available);
+
+}  // namespace ui
