@@ -92,6 +92,16 @@ bool RightToLeft() {
     return QCoreApplication::translate("QGuiApplication", kDirectionMark) == QLatin1String("RTL");
 }
 
+QString CountedForm(const char* context, const char* source, int count) {
+    // Searched as Qt searches them: the one installed last first.
+    for (const auto* translator : {&Current().ours, &Current().plurals}) {
+        if (!*translator) continue;
+        const QString form = (*translator)->translate(context, source, nullptr, count);
+        if (!form.isEmpty()) return form;
+    }
+    return QString::fromUtf8(source);
+}
+
 QStringList ShippedLanguages() {
     QStringList languages;
     const QStringList files = QDir(kResourceFolder).entryList({QStringLiteral("tarnhollow_*.qm")});

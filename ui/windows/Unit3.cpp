@@ -32,7 +32,7 @@ TForm3::TForm3(QWidget* mainWindow)
     for (int place = 0; place < 5; ++place) {
         const int top = 32 + 32 * place;
         PlaceLabels[place] =
-            MakeLabel(tr("Platz %1:").arg(place + 1), ArialFont(11, true), 24, top, this);
+            MakeLabel(tr("Platz %1:").arg(Isolated(QString::number(place + 1))), ArialFont(11, true), 24, top, this);
         NameLabels[place] = MakeLabel("", font(), kNameLeft, top + 16, this);
         ScoreLabels[place] = MakeLabel("", font(), kScoreRightEdge, top + 16, this);
         ScoreLabels[place]->setAlignment(Qt::AlignRight | Qt::AlignTop);
