@@ -15,6 +15,7 @@ the windows spells out itself.
 import pathlib
 import re
 import subprocess
+import unicodedata
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
@@ -103,7 +104,30 @@ def check_ts(ts):
         fail(f"{ts.name}: no messages")
 
 
+def right_to_left(language):
+    ts = root / "translations" / f"tarnhollow_{language}.ts"
+    for context, message in messages(ts):
+        if message.findtext("source") == "QT_LAYOUT_DIRECTION":
+            return message.find("translation").text == "RTL"
+    return False
+
+
+def first_strong(text):
+    for char in text:
+        kind = unicodedata.bidirectional(char)
+        if kind in ("L", "R", "AL"):
+            return kind
+    return None
+
+
 def check_po(po):
+    # A software centre lays a paragraph out by its first letter: in a
+    # language written right to left, every text but a bare name starts
+    # with one of its own.
+    if right_to_left(po.stem):
+        for msgid, (_, msgstr) in po_contents(po).items():
+            if msgstr and msgstr != msgid and first_strong(msgstr) == "L":
+                fail(f"{po.name}: {msgstr[:40]!r}... starts with a left-to-right letter")
     untranslated = subprocess.run(["msgattrib", "--untranslated", "--no-wrap", str(po)],
                                   capture_output=True, text=True, check=True).stdout
     if "msgid" in untranslated:
