@@ -55,4 +55,9 @@ QString ChooseLanguage(const QLocale& locale, const QStringList& available) {
     return QStringLiteral("en");
 }
 
+QLocale LocaleFor(const QString& language) {
+    if (language == QLatin1String("pt")) return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    return QLocale(language);
+}
+
 }  // namespace ui

@@ -15,4 +15,8 @@ namespace ui {
 // own is missing.
 QString ChooseLanguage(const QLocale& locale, const QStringList& available);
 
+// A locale that asks for the translation named `language` first. Qt reads
+// a bare "pt" as Brazil's; the file "pt" is Portugal's.
+QLocale LocaleFor(const QString& language);
+
 }  // namespace ui

@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Among{"fi_FI", kBoth, "en"}),
     [](const auto& info) { return std::string(info.param.asked) + "_" + std::to_string(info.index); });
 
+TEST(LanguageChoiceShipped, EveryTranslationShippedIsFoundByItsOwnLocale) {
+    const QStringList shipped = ui::ShippedLanguages();
+    for (const QString& language : shipped) {
+        EXPECT_EQ(ui::InstallLanguage(ui::LocaleFor(language)), language);
+    }
+    ui::InstallLanguage(QLocale(QLocale::English));
+    // Portugal's file is asked for by Portugal, Brazil's by Brazil.
+    EXPECT_EQ(ui::ChooseLanguage(ui::LocaleFor("pt"), {"pt", "pt_BR"}), "pt");
+    EXPECT_EQ(ui::ChooseLanguage(ui::LocaleFor("pt_BR"), {"pt", "pt_BR"}), "pt_BR");
+}
+
 TEST(LanguageChoiceSwitch, EnglishAfterAnotherLanguageLeavesNoneOfItsTexts) {
     ui::InstallLanguage(QLocale("de_DE"));
     ASSERT_NE(QCoreApplication::translate("ui::TForm1", "New Game"), "New Game");
