@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation>Vous avez gagné, mais votre temps ne suffit pas pour entrer au classement !</translation>
+        <translation>Vous avez gagné, mais votre temps ne suffit pas pour entrer au classement&#xa0;!</translation>
     </message>
     <message>
         <source>Anonymous</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Plateau : %1, %2, %3, partie %4</translation>
+        <translation>Plateau&#xa0;: %1, %2, %3, partie %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1 ; le fichier ne peut pas être renommé : %2</translation>
+        <translation>%1&#xa0;; le fichier ne peut pas être renommé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
