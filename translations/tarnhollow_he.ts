@@ -22,15 +22,15 @@
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
         <translation>
-            <numerusform>הזמן שלך ברמה %1, שנייה %n, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
-            <numerusform>הזמן שלך ברמה %1, %n שניות, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, שנייה %n, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, %n שניות, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
         <translation>
-            <numerusform>הזמן שלך ברמה %1, שנייה %n, לא יישמר.</numerusform>
-            <numerusform>הזמן שלך ברמה %1, %n שניות, לא יישמר.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, שנייה %n, לא יישמר.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, %n שניות, לא יישמר.</numerusform>
         </translation>
     </message>
 </context>

@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>То, что ещё можно прочитать, осталось в повреждённом файле: скопировать это в новый файл данных не удалось (%1).</translation>
+        <translation>То, что ещё можно было прочитать, осталось в повреждённом файле: скопировать это в новый файл данных не удалось (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>

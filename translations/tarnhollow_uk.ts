@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Те, що ще можна прочитати, залишилося в пошкодженому файлі: скопіювати це до нового файлу даних не вдалося (%1).</translation>
+        <translation>Те, що ще можна було прочитати, залишилося в пошкодженому файлі: скопіювати це до нового файлу даних не вдалося (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
