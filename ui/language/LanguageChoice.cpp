@@ -1,9 +1,13 @@
 #include "ui/language/LanguageChoice.h"
 
-#include <QRegularExpression>
-
 namespace ui {
 namespace {
+
+// Two letters, or three digits as for Latin America's "419".
+bool IsRegion(const QString& part) {
+    if (part.size() == 2) return part[0].isLetter() && part[1].isLetter();
+    return part.size() == 3 && part[0].isDigit() && part[1].isDigit() && part[2].isDigit();
+}
 
 // What a translation of one language tag may be named, best first. A tag is
 // "de", "de-AT", "zh-Hant-HK" or "pt_PT", as a desktop's list gives them.
@@ -11,12 +15,14 @@ QStringList Names(const QString& tag) {
     QString language;
     QString script;
     QString region;
-    for (const QString& part : tag.split(QRegularExpression(QStringLiteral("[-_.@]")))) {
+    QString spaced = tag;
+    for (const QChar separator : {u'_', u'.', u'@'}) spaced.replace(separator, u'-');
+    for (const QString& part : spaced.split(u'-')) {
         if (language.isEmpty()) {
             language = part.toLower();
         } else if (part.size() == 4 && script.isEmpty() && region.isEmpty()) {
             script = part.toLower();
-        } else if ((part.size() == 2 || part.size() == 3) && region.isEmpty()) {
+        } else if (region.isEmpty() && IsRegion(part)) {
             region = part.toUpper();
         } else {
             break;  // a variant, an encoding or a modifier: the rest says no more
@@ -43,7 +49,11 @@ QStringList Names(const QString& tag) {
 }  // namespace
 
 QString ChooseLanguage(const QLocale& locale, const QStringList& available) {
-    for (const QString& tag : locale.uiLanguages()) {
+    return ChooseLanguage(locale.uiLanguages(), available);
+}
+
+QString ChooseLanguage(const QStringList& tags, const QStringList& available) {
+    for (const QString& tag : tags) {
         const QStringList names = Names(tag);
         // English first in the list means English, though its file is not
         // a translation.

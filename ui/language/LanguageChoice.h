@@ -14,6 +14,10 @@ namespace ui {
 // country: Brazil's, or else Portugal's, each taking the other's where its
 // own is missing.
 QString ChooseLanguage(const QLocale& locale, const QStringList& available);
+// The same for a list of language tags, as QLocale::uiLanguages gives them
+// (LANGUAGE's list first, for the desktop's locale): "pt" alone is
+// Portugal's, as gettext has it.
+QString ChooseLanguage(const QStringList& tags, const QStringList& available);
 
 // A locale that asks for the translation named `language` first. Qt reads
 // a bare "pt" as Brazil's; the file "pt" is Portugal's.

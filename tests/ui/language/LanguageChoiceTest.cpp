@@ -67,8 +67,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Among{"pt_PT", "pt_BR", "pt_BR"}, Among{"pt_BR", "pt", "pt"},
                       Among{"de_AT", kBoth, "de"}, Among{"nb_NO", "nb da", "nb"},
                       Among{"no_NO", "nb", "nb"}, Among{"en_GB", kBoth, "en"}, Among{"C", kBoth, "en"},
-                      Among{"fi_FI", kBoth, "en"}),
+                      Among{"fi_FI", kBoth, "en"}, Among{"es_419", "es", "es"}),
     [](const auto& info) { return std::string(info.param.asked) + "_" + std::to_string(info.index); });
+
+// A desktop's own list, as Qt reads it from LANGUAGE and LANG.
+TEST(LanguageChoiceList, TakesTheFirstTagSpokenInTheDesktopsOrder) {
+    const QStringList available = {"de", "fr", "pt", "pt_BR", "zh_CN", "zh_TW"};
+    struct Listed {
+        QStringList tags;
+        const char* chosen;
+    };
+    const Listed cases[] = {
+        {{"pt-PT", "pt-Latn-PT", "pt", "pt-Latn-BR", "pt-BR"}, "pt"},  // LANGUAGE=pt, LANG=pt_PT
+        {{"pt", "pt-Latn-BR", "pt-BR"}, "pt"},                        // LANGUAGE=pt: gettext's Portugal
+        {{"pt-UTF", "pt-Latn-BR", "pt-BR"}, "pt"},                    // LANG=pt.UTF-8
+        {{"zh-HK", "zh-Hant-HK"}, "zh_TW"},
+        {{"sv", "fi", "fr", "de"}, "fr"},
+        {{"en", "en-Latn-US", "de"}, "en"},
+        {{"it", "eo"}, "en"},
+        {{}, "en"},
+    };
+    for (const Listed& c : cases) {
+        EXPECT_EQ(ui::ChooseLanguage(c.tags, available), c.chosen) << c.tags.join(',').toStdString();
+    }
+}
 
 TEST(LanguageChoiceShipped, EveryTranslationShippedIsFoundByItsOwnLocale) {
     const QStringList shipped = ui::ShippedLanguages();
