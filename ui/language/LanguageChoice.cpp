@@ -53,13 +53,17 @@ QString ChooseLanguage(const QLocale& locale, const QStringList& available) {
 }
 
 QString ChooseLanguage(const QStringList& tags, const QStringList& available) {
+    return ChooseLanguage(tags, [&](const QString& name) { return available.contains(name); });
+}
+
+QString ChooseLanguage(const QStringList& tags, const std::function<bool(const QString&)>& has) {
     for (const QString& tag : tags) {
         const QStringList names = Names(tag);
         // English first in the list means English, though its file is not
         // a translation.
         if (names.endsWith(QStringLiteral("en"))) return QStringLiteral("en");
         for (const QString& name : names) {
-            if (available.contains(name)) return name;
+            if (has(name)) return name;
         }
     }
     return QStringLiteral("en");

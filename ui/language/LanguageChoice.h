@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ui {
 
 // The first of `locale`'s languages, in the desktop's order, for which
@@ -18,6 +20,8 @@ QString ChooseLanguage(const QLocale& locale, const QStringList& available);
 // (LANGUAGE's list first, for the desktop's locale): "pt" alone is
 // Portugal's, as gettext has it.
 QString ChooseLanguage(const QStringList& tags, const QStringList& available);
+// The same, asking `has` whether a translation is there.
+QString ChooseLanguage(const QStringList& tags, const std::function<bool(const QString&)>& has);
 
 // A locale that asks for the translation named `language` first. Qt reads
 // a bare "pt" as Brazil's; the file "pt" is Portugal's.
