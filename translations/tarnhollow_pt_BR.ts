@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Se você fechar a janela de novo, o Tarnhollow tentará salvar mais uma vez e depois será encerrado, salvando ou não.</translation>
+        <translation>Se você fechar a janela de novo, o Tarnhollow tentará salvar mais uma vez e depois será encerrado, com ou sem sucesso.</translation>
     </message>
 </context>
 <context>
