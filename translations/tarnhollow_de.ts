@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; die Datei kann nicht beiseitegelegt werden: %2</translation>
+        <translation>%1; die Datei lässt sich nicht umbenennen: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Die Speicherdatei war beschädigt. Sie wurde beiseitegelegt und eine neue angelegt.</translation>
+        <translation>Die Speicherdatei war beschädigt. Sie wurde unter anderem Namen aufbewahrt und eine neue angelegt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Erneutes Schließen des Fensters versucht es noch einmal und beendet Tarnhollow dann, ob gespeichert oder nicht.</translation>
+        <translation>Beim nächsten Schließen des Fensters versucht Tarnhollow noch einmal zu speichern und wird dann in jedem Fall beendet.</translation>
     </message>
 </context>
 <context>

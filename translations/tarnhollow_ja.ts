@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>won</source>
-        <translation>クリア</translation>
+        <translation>ゲームクリア</translation>
     </message>
     <message>
         <source>lost</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>covered</source>
-        <translation>未開放</translation>
+        <translation>閉じたマス</translation>
     </message>
     <message>
         <source>empty</source>
@@ -174,7 +174,7 @@
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
         <translation>
-            <numerusform>%n マスを開放</numerusform>
+            <numerusform>開いたマス %n 個</numerusform>
         </translation>
     </message>
     <message>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>game won</source>
-        <translation>クリア済み</translation>
+        <translation>ゲームクリア</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>ランク戦</translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>Unranked</source>

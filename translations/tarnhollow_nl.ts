@@ -307,11 +307,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; het bestand kan niet opzij worden gezet: %2</translation>
+        <translation>%1; het bestand kan niet worden hernoemd: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Het opslagbestand was beschadigd. Het is opzijgezet en er is een nieuw opslagbestand gemaakt.</translation>
+        <translation>Het opslagbestand was beschadigd. Het is onder een andere naam bewaard en er is een nieuw opslagbestand gemaakt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Als je het venster nog eens sluit, wordt het nog één keer geprobeerd; daarna sluit Tarnhollow af, opgeslagen of niet.</translation>
+        <translation>Als je het venster nog eens sluit, probeert Tarnhollow nog één keer op te slaan en sluit daarna af, of het lukt of niet.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "tests/ui/PrivateStore.h"
 #include "ui/language/Language.h"
+#include "ui/language/LanguageChoice.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 
@@ -17,7 +18,7 @@ TEST(StandardWords, TheDialogsButtonsSayWhatQtsOwnButtonsSay) {
     QStringList languages = ui::ShippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     for (const QString& language : languages) {
-        ui::InstallLanguage(QLocale(language));
+        ui::InstallLanguage(ui::LocaleFor(language));
         ui::TForm1 form1;
         ui::TForm2 form2(&form1);
         const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
