@@ -4,7 +4,11 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 # SANITIZE=0 leaves the ASan+UBSan build out of `make test`.
 SANITIZE   ?= 1
-CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# Ninja where it is installed (`make run` installs it), asked when a build
+# folder is made, after the packages are in.
+CMAKE_GEN   = $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# A build folder made with Make prints no "Entering directory" for each step.
+MAKEFLAGS  += --no-print-directory
 # Where `make install` puts the program, and `make uninstall` takes it from.
 PREFIX     ?= /usr/local
 # Where `make test-debian13` keeps its Debian 13 root (and, in it, its build).

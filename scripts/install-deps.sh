@@ -27,6 +27,7 @@ esac
 run_packages=(
   build-essential
   cmake
+  ninja-build
   pkg-config
   qt6-base-dev
   qt6-qpa-plugins
