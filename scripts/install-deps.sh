@@ -188,7 +188,7 @@ failed() {
   exit 1
 }
 
-echo "Tarnhollow needs ${#wanted[@]} packages that are not installed: ${wanted[*]}"
+echo "Tarnhollow needs packages that are not installed yet: ${wanted[*]}"
 echo "Reading the package lists (apt-get update)..."
 "${apt[@]}" update >"$log" 2>&1 || failed "apt-get update failed"
 
@@ -245,8 +245,12 @@ show_progress() {
 
 start=$SECONDS
 status=0
-"${apt[@]}" install -y -q --no-install-recommends -o APT::Status-Fd=3 "${packages[@]}" \
-  3>&1 >>"$log" 2>&1 | show_progress || status=$?
+# sudo closes every descriptor above 2, so the progress descriptor is opened
+# on the far side: it leads where standard output does, into show_progress,
+# and apt's own output goes to the log.
+"${sudo_cmd[@]}" sh -c 'log=$1; shift; exec "$@" 3>&1 >>"$log" 2>&1' sh "$log" \
+  env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+  install -y -q --no-install-recommends -o APT::Status-Fd=3 "${packages[@]}" | show_progress || status=$?
 [ $status -eq 0 ] || failed "apt-get install failed"
 echo "Installed $total packages in $((SECONDS - start)) s."
 rm -f "$log"

@@ -48,21 +48,24 @@ if [ "$action" = install ]; then
   exit 0
 fi
 
-removed=0
+targets=()
 while IFS= read -r -d '' staged; do
   target=${staged#"$stage"}
-  if [ -e "$target" ] || [ -L "$target" ]; then
-    "${as_owner[@]}" rm -f -- "$target"
-    echo "Removed $target"
-    removed=$((removed + 1))
-  fi
+  if [ -e "$target" ] || [ -L "$target" ]; then targets+=("$target"); fi
 done < <(staged_files)
-# The folders the install made that are now empty, deepest first; the
-# prefix's own first two levels (games/, share/applications/, ...) stay.
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "Nothing of Tarnhollow's was installed below $prefix."
+  exit 0
+fi
+# The folders the install made, deepest first, go too where they are left
+# empty; the prefix's own first two levels (games/, share/applications/, ...)
+# stay. One call each, so that sudo asks once.
+folders=()
 while IFS= read -r -d '' staged; do
-  target=${staged#"$stage"}
-  if [ -d "$target" ] && [ -z "$(ls -A -- "$target")" ]; then
-    "${as_owner[@]}" rmdir -- "$target"
-  fi
+  [ -d "${staged#"$stage"}" ] && folders+=("${staged#"$stage"}")
 done < <(find "$stage$prefix" -mindepth 3 -type d -print0 | sort -rz)
-[ $removed -gt 0 ] || echo "Nothing of Tarnhollow's was installed below $prefix."
+"${as_owner[@]}" rm -f -- "${targets[@]}"
+printf 'Removed %s\n' "${targets[@]}"
+if [ ${#folders[@]} -gt 0 ]; then
+  "${as_owner[@]}" rmdir --ignore-fail-on-non-empty -- "${folders[@]}"
+fi
