@@ -215,7 +215,8 @@ fi
 
 # With what they pull in, as apt will count them.
 total=$("${apt[@]}" install -s --no-install-recommends "${packages[@]}" 2>>"$log" | grep -c '^Inst ' || true)
-echo "Installing ${packages[*]}: $total packages with what they need."
+counted() { if [ "$1" = 1 ]; then echo "1 package"; else echo "$1 packages"; fi; }
+echo "Installing ${packages[*]}: $(counted "$total") with what they need."
 
 # apt reports its progress on a descriptor of its own (APT::Status-Fd): the
 # files downloaded and the share of the install done. One line per tenth,
@@ -252,5 +253,5 @@ status=0
   env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
   install -y -q --no-install-recommends -o APT::Status-Fd=3 "${packages[@]}" | show_progress || status=$?
 [ $status -eq 0 ] || failed "apt-get install failed"
-echo "Installed $total packages in $((SECONDS - start)) s."
+echo "Installed $(counted "$total") in $((SECONDS - start)) s."
 rm -f "$log"

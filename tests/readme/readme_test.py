@@ -16,6 +16,7 @@ Checks, each failure printed on a line of its own:
   manual page;
 - the README and the manual page name the same keys and buttons.
 """
+import os
 import pathlib
 import re
 import shlex
@@ -67,8 +68,15 @@ def make_calls(readme):
 
 
 def dry_run(source, args):
+    """make -n as a newcomer's shell runs it: without the variables that a
+    make running this test (make test BUILD=...) hands down, or that the
+    environment sets for the Makefile's own defaults."""
+    makefile = (source / "Makefile").read_text(encoding="utf-8")
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL", "MAKEOVERRIDES", "GNUMAKEFLAGS")
+           and not re.search(r"^" + re.escape(k) + r"\s*[?:]?=", makefile, re.M)}
     return subprocess.run(["make", "--no-print-directory", "-n", "-C", str(source)] + args,
-                          capture_output=True, text=True)
+                          capture_output=True, text=True, env=env)
 
 
 def check_make(source, readme, makefile, errors):
