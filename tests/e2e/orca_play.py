@@ -435,7 +435,7 @@ def rows_off(speech):
     wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
     speech.settle(mark)
     on_board = lambda: board.selected() is not None and bp.has_state(
-        board.node.queryTable().getAccessibleAt(*board.selected()), pyatspi.STATE_FOCUSED)
+        board.cell(*board.selected()), pyatspi.STATE_FOCUSED)
     if not on_board():
         focus_board(speech, board, 9, 9)
     move(speech, board, (0, board.selected()[1]))

@@ -483,7 +483,7 @@ void TileGridView::AnnounceChanges() {
         return;
     }
     const CellChangeAnnouncer::Changes changes = announcer_.Announce();
-    if (changes.newTable) {
+    if (changes.newShape) {
         // Every cell a reader held is gone; the focused one comes anew.
         if (hasFocus()) AnnounceSelection();
         return;
