@@ -50,11 +50,11 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
         Snapshot(rows, columns);
         return found;
     }
-    auto* table = dynamic_cast<TileGridAccessible*>(
+    auto* cells = dynamic_cast<TileGridAccessible*>(
         QAccessible::queryAccessibleInterface(&board_.BoardWidget()));
     if (rows != rows_ || columns != columns_) {
         Snapshot(rows, columns);
-        if (table != nullptr) table->Reset();
+        if (cells != nullptr) cells->Reset();
         // A reader may keep the count of the board's children for a while
         // (Orca 48 does, for a minute) unless told that they changed: the
         // cells are new, and the first of them says so.
@@ -77,7 +77,7 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
             tiles_[index] = tile;
             ++found.cells;
             found.selectedChanged = found.selectedChanged || index == selected;
-            if (table != nullptr && table->HandedOut(index)) seen.push_back(index);
+            if (cells != nullptr && cells->HandedOut(index)) seen.push_back(index);
         }
     }
     // A reader keeps the names it has read until it is told they changed.

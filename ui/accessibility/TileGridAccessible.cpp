@@ -16,7 +16,6 @@ TileGridAccessible::TileGridAccessible(ReadableBoard& board)
 
 TileGridAccessible::~TileGridAccessible() {
     ForgetCells();
-    if (placeholder_ != 0) QAccessible::deleteAccessibleInterface(placeholder_);
 }
 
 int TileGridAccessible::RowCount() const { return board_.ReadableRows(); }
@@ -62,13 +61,6 @@ void TileGridAccessible::ForgetCellsIfStale() const {
     cellsColumns_ = columns;
 }
 
-QAccessibleInterface* TileGridAccessible::Placeholder() const {
-    if (QAccessibleInterface* kept = QAccessible::accessibleInterface(placeholder_)) return kept;
-    auto* placeholder = new TileCellAccessible(board_, -1, -1);
-    placeholder_ = QAccessible::registerAccessibleInterface(placeholder);
-    return placeholder;
-}
-
 QAccessibleInterface* TileGridAccessible::Cell(int index) const {
     const int columns = ColumnCount();
     if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
@@ -84,12 +76,9 @@ QAccessibleInterface* TileGridAccessible::Cell(int index) const {
 bool TileGridAccessible::HandedOut(int index) const { return cells_.contains(index); }
 
 QAccessibleInterface* TileGridAccessible::CellAt(int row, int column) const {
+    // Whatever is asked, cells of a board that is gone are let go first.
     ForgetCellsIfStale();
-    // Qt's bridge passes on whatever the asker sent and uses the answer
-    // without looking: out of range, the answer must still be a cell.
-    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) {
-        return Placeholder();
-    }
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return nullptr;
     return Cell(row * ColumnCount() + column);
 }
 

@@ -12,9 +12,8 @@
 // among all where the place says more.
 //
 // Every question has an answer that cannot harm the asker: a cell asked for
-// outside the board (or while the pause cover hides every cell) is a
-// placeholder that is no cell, never a null one, and a cell kept from an
-// earlier board answers as invalid.
+// outside the board (or while the pause cover hides every cell) is none,
+// and a cell kept from an earlier board answers as invalid.
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -42,7 +41,7 @@ public:
     // The readable rows and visible columns; none while the board is hidden.
     int RowCount() const;
     int ColumnCount() const;
-    // Never null: outside the readable board it is the placeholder.
+    // The readable cell at (row, column), or null outside the board.
     QAccessibleInterface* CellAt(int row, int column) const;
     // The readable cell at `index` (row by row), or null outside the board.
     QAccessibleInterface* Cell(int index) const;
@@ -58,7 +57,6 @@ public:
     void Reset();
 
 private:
-    QAccessibleInterface* Placeholder() const;
     // Drops the cell interfaces handed out so far when the board they were
     // made for is gone.
     void ForgetCellsIfStale() const;
@@ -72,7 +70,6 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
     mutable int cellsRows_ = 0;
     mutable std::vector<int> cellsColumns_;
-    mutable QAccessible::Id placeholder_ = 0;
     // Cells given a fresh identity leave their old one behind, still
     // answering, for a while: a reader may be busy with it yet, and a cell
     // gone under its hands would spoil what it says next.
@@ -82,8 +79,7 @@ private:
 
 class TileCellAccessible : public QAccessibleInterface {
 public:
-    // The cell at visible position `pos` of row `row`; a negative row or
-    // position makes the placeholder, which is no cell of any board.
+    // The cell at visible position `pos` of row `row`.
     TileCellAccessible(ReadableBoard& board, int row, int pos, const QString& note = {});
 
     // QAccessibleInterface

@@ -1,5 +1,5 @@
 // The windows as assistive technology reads them, through QAccessible: the
-// board as a table of named cells, its name with the game's state, the
+// board as a canvas of named cells, its name with the game's state, the
 // counters with their values, the pause cover only while it shows, and the
 // other windows' texts as they read on screen.
 #include <QAccessible>
@@ -113,24 +113,18 @@ TEST_F(AccessibilityTest, BoardIsACanvasOfCellsRowByRow) {
     EXPECT_EQ(Grid()->CellAt(1, 2)->text(QAccessible::Description), "row 2, column 3");
 }
 
-// A reader may ask for any child or point, and Qt's bridge uses the answer
-// it gets; outside the board a place is no cell, and yet not null.
-TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
+// A reader may ask for any child or point; outside the board there is no
+// cell, and a cell that belongs elsewhere has no place on it.
+TEST_F(AccessibilityTest, OutsideTheBoardThereIsNoCell) {
     form1.Novice1->trigger();
     struct Case {
         int row, column;
     };
     for (const Case c : {Case{9, 0}, Case{0, 9}, Case{-1, 3}, Case{3, -1}, Case{100000, 100000}}) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
-        QAccessibleInterface* none = Grid()->CellAt(c.row, c.column);
-        ASSERT_NE(none, nullptr);
-        EXPECT_FALSE(none->isValid());
-        EXPECT_FALSE(none->state().selected);
-        EXPECT_EQ(Board()->indexOfChild(none), -1);
-        EXPECT_EQ(Name(none), "");
-        EXPECT_EQ(none->text(QAccessible::Description), "");
-        EXPECT_TRUE(none->rect().isEmpty());
+        EXPECT_EQ(Grid()->CellAt(c.row, c.column), nullptr);
     }
+    for (const int index : {-1, 81, 100000}) EXPECT_EQ(Board()->child(index), nullptr);
     const QRect board(form1.GridView2->mapToGlobal(QPoint(0, 0)), form1.GridView2->size());
     for (const QPoint outside : {board.topLeft() - QPoint(1, 1), board.bottomRight() + QPoint(5, 5)}) {
         EXPECT_EQ(Board()->childAt(outside.x(), outside.y()), nullptr);
@@ -148,7 +142,7 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
     Press(Qt::RightButton, Cells(true)[0]);
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     ASSERT_TRUE(form1.Panel3->isVisible());
-    EXPECT_FALSE(Grid()->CellAt(0, 0)->isValid());
+    EXPECT_EQ(Grid()->CellAt(0, 0), nullptr);
     EXPECT_EQ(Board()->child(0), nullptr);
     EXPECT_EQ(keptCell(corner), "(no cell)");
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
@@ -156,7 +150,7 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
     EXPECT_EQ(keptCell(beforeId), ui::TileName(State().GridView2.CellValue(1, 1)).toStdString());
     form1.GameCore().StartUnranked(1, 2, 1);
     EXPECT_EQ(keptCell(beforeId), "(no cell)");
-    EXPECT_FALSE(Grid()->CellAt(1, 1)->isValid());
+    EXPECT_EQ(Grid()->CellAt(1, 1), nullptr);
     // The board has moved on to the new cells and let the old cells go.
     EXPECT_EQ(QAccessible::accessibleInterface(beforeId), nullptr);
 }
@@ -166,13 +160,13 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
 // screen any more, so that no reader takes the two for one.
 TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
     form1.Novice1->trigger();
-    auto* table = dynamic_cast<ui::TileGridAccessible*>(Board());
-    ASSERT_NE(table, nullptr);
+    ui::TileGridAccessible* cells = Grid();
+    ASSERT_NE(cells, nullptr);
     const int index = 2 * 9 + 3;
     const QAccessible::Id first = QAccessible::uniqueId(Grid()->CellAt(2, 3));
     const QRect place = Grid()->CellAt(2, 3)->rect();
 
-    table->Renew(index, "9 bombs left");
+    cells->Renew(index, "9 bombs left");
     QAccessibleInterface* noted = Grid()->CellAt(2, 3);
     EXPECT_NE(QAccessible::uniqueId(noted), first);
     EXPECT_EQ(noted->text(QAccessible::Description), "9 bombs left, row 3, column 4");
@@ -186,12 +180,12 @@ TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
 
     // The note goes with the moment: the next identity has none.
     const QAccessible::Id notedId = QAccessible::uniqueId(noted);
-    table->DropNote();
+    cells->DropNote();
     EXPECT_NE(QAccessible::uniqueId(Grid()->CellAt(2, 3)), notedId);
     EXPECT_EQ(Grid()->CellAt(2, 3)->text(QAccessible::Description), "row 3, column 4");
 
     // Old identities are let go in the end.
-    for (int i = 0; i < 20; ++i) table->Renew(index, "again");
+    for (int i = 0; i < 20; ++i) cells->Renew(index, "again");
     EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(notedId), nullptr);
 }
