@@ -459,8 +459,9 @@ def whole_game(speech):
 
 class Translations:
     """The program's texts in one language, from its translation file, with
-    German's and English's plural rule (one form for 1, another for the
-    rest)."""
+    the plural rule that German, Hebrew and English share here (one form for
+    1, another for the rest), and whether the language reads from right to
+    left."""
 
     def __init__(self, ts):
         self.texts = {}
