@@ -1,0 +1,85 @@
+#include "ui/desktop/PortalAppearance.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QFileInfo>
+
+namespace ui {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kGroup = QStringLiteral("org.freedesktop.appearance");
+const QString kKey = QStringLiteral("color-scheme");
+
+// Without an address or the user's bus socket, the D-Bus library would
+// launch a session bus of its own, which outlives the program.
+bool SessionBusAtHand() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
+}  // namespace
+
+std::optional<ColorScheme> SchemeFromValue(const QVariant& value) {
+    QVariant inner = value;
+    for (int depth = 0; depth < 2 && inner.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth) {
+        inner = inner.value<QDBusVariant>().variant();
+    }
+    bool ok = false;
+    const uint number = inner.toUInt(&ok);
+    const int id = inner.metaType().id();
+    const bool whole = id == QMetaType::UInt || id == QMetaType::Int || id == QMetaType::UShort ||
+                       id == QMetaType::UChar || id == QMetaType::ULongLong || id == QMetaType::LongLong;
+    if (!ok || !whole || number > 2) return std::nullopt;
+    return static_cast<ColorScheme>(number);
+}
+
+PortalAppearance::PortalAppearance(QObject* parent) : QObject(parent) {}
+
+void PortalAppearance::Ask() {
+    if (pending_ || !SessionBusAtHand()) return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    // Any sender: naming the portal's service would make Qt look up its
+    // owner, a round trip before the window is built.
+    bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+    QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
+    read << kGroup << kKey;
+    pending_ = bus.asyncCall(read);
+    auto* watcher = new QDBusPendingCallWatcher(*pending_, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+        TakeAnswer(done->reply());
+        done->deleteLater();
+    });
+}
+
+void PortalAppearance::TakeAnswerIfThere() {
+    if (pending_ && pending_->isFinished()) TakeAnswer(pending_->reply());
+}
+
+void PortalAppearance::TakeAnswer(const QDBusMessage& reply) {
+    if (answered_) return;
+    answered_ = true;
+    // No portal, or one without the setting: the platform theme stands.
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
+    if (const auto scheme = SchemeFromValue(reply.arguments().constFirst())) emit schemeChanged(*scheme);
+}
+
+void PortalAppearance::OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
+    if (group != kGroup || key != kKey) return;
+    // A change counts even before the first answer, which is then stale.
+    answered_ = true;
+    if (const auto scheme = SchemeFromValue(value.variant())) emit schemeChanged(*scheme);
+}
+
+DesktopDarkStyle::DesktopDarkStyle() {
+    connect(&portal_, &PortalAppearance::schemeChanged, this, [this](ColorScheme scheme) { style_.Follow(scheme); });
+}
+
+}  // namespace ui
