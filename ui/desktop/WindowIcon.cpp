@@ -139,7 +139,7 @@ QImage Rim(const QImage& shapes) {
                 for (int dx = -reach; dx <= reach; ++dx) {
                     const int sx = x + dx, sy = y + dy;
                     if (sx < 0 || sy < 0 || sx >= size || sy >= size) continue;
-                    const double weight = std::clamp(width + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+                    const double weight = std::clamp(width + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
                     cover = std::max(cover, weight * qAlpha(shapes.pixel(sx, sy)) / 255.0);
                 }
             }
