@@ -1,0 +1,74 @@
+# Helpers for the tests of the program under dark colour schemes: the
+# counters' contrast and the window's face, read from screenshots as
+# players see them. Sourced after lib.sh.
+
+# The inside of each counter's bevel, in client points of the main window:
+# "x y width height".
+DARK_BOMBS_LEFT="9 9 79 31"
+DARK_SECONDS="530 9 79 31"
+
+# Prints "ratio r,g,b face" for the counter at client rectangle $3 of main
+# window $2 in screenshot $1 (see counter_contrast.py).
+counter_contrast() {
+    local shot=$1 id=$2 x y w h ox oy mh
+    read -r x y w h <<<"$3"
+    read -r ox oy < <(window_origin "$id")
+    mh=$(menu_height "$id")
+    image_tool "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + mh + y))" +repage -depth 8 "ppm:$E2E_TMP/counter.ppm" ||
+        fail "could not cut the counter out of $shot"
+    /usr/bin/python3 "$E2E_DIR/counter_contrast.py" "$E2E_TMP/counter.ppm" || fail "could not read the counter"
+}
+
+# The colour "r,g,b" of the main window's face in screenshot $1 of window
+# $2: the client area between the bombs-left counter and New Game.
+window_face() {
+    local ox oy mh
+    read -r ox oy < <(window_origin "$2")
+    mh=$(menu_height "$2")
+    pixel "$1" $((ox + 150)) $((oy + mh + 20))
+}
+
+# The HSL lightness (0 to 255) of colour "r,g,b" $1.
+lightness() {
+    local r g b
+    IFS=, read -r r g b <<<"$1"
+    awk -v r="$r" -v g="$g" -v b="$b" 'BEGIN { max = r; min = r
+        if (g > max) max = g; if (b > max) max = b; if (g < min) min = g; if (b < min) min = b
+        print int((max + min) / 2) }'
+}
+
+# Fails, after saying what it measured, unless both counters of main window
+# $2 in screenshot $1 read at 4.5 : 1 or more; $3 names the scheme.
+expect_readable_counters() {
+    local bombs seconds
+    bombs=$(counter_contrast "$1" "$2" "$DARK_BOMBS_LEFT") || exit 1
+    seconds=$(counter_contrast "$1" "$2" "$DARK_SECONDS") || exit 1
+    echo "$3: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
+    number_is "${bombs%% *}" '>=' 4.5 || fail "$3: the bombs left read at ${bombs%% *} : 1"
+    number_is "${seconds%% *}" '>=' 4.5 || fail "$3: the seconds read at ${seconds%% *} : 1"
+}
+
+# Waits up to 10 s until the face of main window $1 is dark ($2 = dark) or
+# light ($2 = light); leaves the last screenshot in $E2E_TMP/face.png. Fails
+# with message $3.
+wait_face() {
+    local face l
+    for _ in $(seq 50); do
+        screenshot "$E2E_TMP/face.png"
+        face=$(window_face "$E2E_TMP/face.png" "$1")
+        l=$(lightness "$face")
+        # Black is a window not yet drawn.
+        if [ "$2" = dark ]; then ((l >= 15 && l < 100)) && return 0; else ((l > 180)) && return 0; fi
+        sleep 0.2
+    done
+    fail "$3: the window's face is $face"
+}
+
+# Leaves a screenshot of window $2's frame and 20 pixels around it, from
+# screenshot $1, as $3 in $TARNHOLLOW_SHOTS when that is set.
+keep_shot() {
+    [ -n "${TARNHOLLOW_SHOTS:-}" ] || return 0
+    local fx fy fw fh
+    read -r fx fy fw fh < <(frame_geometry "$2")
+    image_tool "$1" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage "$TARNHOLLOW_SHOTS/$3"
+}
