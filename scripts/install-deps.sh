@@ -60,6 +60,9 @@ test_packages=(
   xdg-desktop-portal-gtk
   # Qt's GTK platform theme, which a GNOME desktop loads, for the same test
   qt6-gtk-platformtheme
+  # KDE's platform theme, for the Breeze Dark test: Qt 6's on Debian 13 (Debian
+  # 12's serves Qt 5 only, and the test takes Qt's own KDE theme there)
+  plasma-integration
 )
 
 packages=("${run_packages[@]}")

@@ -47,8 +47,10 @@ void PortalAppearance::Ask() {
     if (!bus.isConnected()) return;
     // Any sender: naming the portal's service would make Qt look up its
     // owner, a round trip before the window is built.
+    // The signal whole, as a message: a slot that takes its value as a
+    // variant Qt does not connect.
     bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(OnSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(OnSettingChanged(QDBusMessage)));
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
     pending_ = bus.asyncCall(read);
@@ -71,11 +73,12 @@ void PortalAppearance::TakeAnswer(const QDBusMessage& reply) {
     if (const auto scheme = SchemeFromValue(reply.arguments().constFirst())) emit schemeChanged(*scheme);
 }
 
-void PortalAppearance::OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    if (group != kGroup || key != kKey) return;
+void PortalAppearance::OnSettingChanged(const QDBusMessage& signal) {
+    const QVariantList args = signal.arguments();
+    if (args.size() != 3 || args[0].toString() != kGroup || args[1].toString() != kKey) return;
     // A change counts even before the first answer, which is then stale.
     answered_ = true;
-    if (const auto scheme = SchemeFromValue(value.variant())) emit schemeChanged(*scheme);
+    if (const auto scheme = SchemeFromValue(args[2])) emit schemeChanged(*scheme);
 }
 
 DesktopDarkStyle::DesktopDarkStyle() {

@@ -13,7 +13,6 @@
 #include "ui/desktop/DarkStyle.h"
 
 class QDBusMessage;
-class QDBusVariant;
 
 namespace ui {
 
@@ -36,7 +35,7 @@ signals:
     void schemeChanged(ColorScheme scheme);
 
 private slots:
-    void OnSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void OnSettingChanged(const QDBusMessage& signal);
 
 private:
     void TakeAnswer(const QDBusMessage& reply);
