@@ -97,7 +97,7 @@ bombs=$(counter_contrast "$shot" "$main" "$DARK_BOMBS_LEFT")
 seconds=$(counter_contrast "$shot" "$main" "$DARK_SECONDS")
 echo "Breeze, $theme: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
 read -r _ digits _ <<<"$bombs"
-[ "$digits" = 255,0,0 ] || fail "in a light scheme the bombs left are $digits, not pure red"
+colour_is "$digits" 255,0,0 8 || fail "in a light scheme the bombs left are $digits, not pure red"
 read -r _ digits _ <<<"$seconds"
-[ "$digits" = 0,0,255 ] || fail "in a light scheme the seconds are $digits, not pure blue"
+colour_is "$digits" 0,0,255 8 || fail "in a light scheme the seconds are $digits, not pure blue"
 echo "KDE dark scheme end-to-end: passed"

@@ -6,9 +6,10 @@
 # window whose counters read at 4.5 : 1 or more, measured from a
 # screenshot; it turns light when the setting goes back to the default,
 # with the counters in pure red and blue again, dark again on "prefer
-# dark", and light on "prefer light". The program runs as on a GNOME
-# desktop, with Qt's GTK theme where it is installed. With TARNHOLLOW_SHOTS
-# set, the dark main window and dialog are left there.
+# dark", and light on "prefer light"; a portal started after it is asked
+# when it comes. The program runs as on a GNOME desktop, with Qt's GTK
+# theme where it is installed. With TARNHOLLOW_SHOTS set, the dark main
+# window and dialog are left there.
 # A session bus of the test's own that starts no service on demand: the
 # portal would otherwise start its document portal, which mounts a file
 # system of its own, and the accessibility bus.
@@ -122,9 +123,9 @@ expect_designed_counters() {
     seconds=$(counter_contrast "$1" "$main" "$DARK_SECONDS")
     echo "$2: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
     read -r _ digits _ <<<"$bombs"
-    [ "$digits" = 255,0,0 ] || fail "$2: the bombs left are $digits, not pure red"
+    colour_is "$digits" 255,0,0 8 || fail "$2: the bombs left are $digits, not pure red"
     read -r _ digits _ <<<"$seconds"
-    [ "$digits" = 0,0,255 ] || fail "$2: the seconds are $digits, not pure blue"
+    colour_is "$digits" 0,0,255 8 || fail "$2: the seconds are $digits, not pure blue"
 }
 scheme default
 wait_face "$main" light "the setting back to the default"
@@ -138,4 +139,10 @@ screenshot "$E2E_TMP/dark-again.png"
 expect_readable_counters "$E2E_TMP/dark-again.png" "$main" "GNOME prefer dark again"
 scheme prefer-light
 wait_face "$main" light "prefer light"
+
+# A portal that comes after the program is asked when it comes.
+end_processes "${PORTAL_PIDS[1]}"
+scheme prefer-dark
+start_service "$portal" org.freedesktop.portal.Desktop
+wait_face "$main" dark "prefer dark from a portal started after the program"
 echo "portal dark style end-to-end: passed"

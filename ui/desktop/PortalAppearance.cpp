@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFileInfo>
 
@@ -45,14 +46,27 @@ void PortalAppearance::Ask() {
     if (pending_ || !SessionBusAtHand()) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    // Any sender: naming the portal's service would make Qt look up its
-    // owner, a round trip before the window is built.
-    // The signal whole, as a message: a slot that takes its value as a
-    // variant Qt does not connect.
+    // From any sender: naming the portal's service would make Qt look up
+    // its owner, a round trip before the window is built. The slot takes
+    // the whole message, since Qt connects no slot that takes a variant.
     bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(OnSettingChanged(QDBusMessage)));
+    // A portal that starts later is asked when it comes.
+    auto* arrival = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(arrival, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        answered_ = false;
+        Read(QDBusConnection::sessionBus());
+    });
+    Read(bus);
+}
+
+void PortalAppearance::Read(QDBusConnection bus) {
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
+    // A portal that is not running is not started for us: it would start
+    // its document portal too, whose file system stays mounted on a test
+    // bed's private bus, and a desktop that has one runs it already.
+    read.setAutoStartService(false);
     pending_ = bus.asyncCall(read);
     auto* watcher = new QDBusPendingCallWatcher(*pending_, this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {

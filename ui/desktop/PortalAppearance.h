@@ -4,6 +4,7 @@
 // question goes out before the main window is built, and the answer, and
 // every later change, is taken as it comes.
 
+#include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QObject>
 #include <QVariant>
@@ -38,6 +39,7 @@ private slots:
     void OnSettingChanged(const QDBusMessage& signal);
 
 private:
+    void Read(QDBusConnection bus);
     void TakeAnswer(const QDBusMessage& reply);
 
     std::optional<QDBusPendingCall> pending_;
