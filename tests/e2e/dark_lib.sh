@@ -64,11 +64,13 @@ wait_face() {
     fail "$3: the window's face is $face"
 }
 
-# Leaves a screenshot of window $2's frame and 20 pixels around it, from
-# screenshot $1, as $3 in $TARNHOLLOW_SHOTS when that is set.
+# Leaves window $2 as screenshot $1 shows it, without the frame, as $3 in
+# $TARNHOLLOW_SHOTS when that is set.
 keep_shot() {
     [ -n "${TARNHOLLOW_SHOTS:-}" ] || return 0
-    local fx fy fw fh
-    read -r fx fy fw fh < <(frame_geometry "$2")
-    image_tool "$1" -crop "$((fw + 40))x$((fh + 40))+$((fx - 20))+$((fy - 20))" +repage "$TARNHOLLOW_SHOTS/$3"
+    local x y w h
+    read -r x y < <(window_origin "$2")
+    w=$(xwininfo -id "$2" | awk '/Width:/{print $2}')
+    h=$(xwininfo -id "$2" | awk '/Height:/{print $2}')
+    image_tool "$1" -crop "${w}x${h}+$x+$y" +repage "$TARNHOLLOW_SHOTS/$3"
 }

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
@@ -15,6 +16,9 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kGroup = QStringLiteral("org.freedesktop.appearance");
 const QString kKey = QStringLiteral("color-scheme");
+// A portal that does not answer within this holds up nothing but the
+// program's end, should the player close it at once.
+constexpr int kAskTimeoutMs = 1000;
 
 // Without an address or the user's bus socket, the D-Bus library would
 // launch a session bus of its own, which outlives the program.
@@ -42,41 +46,67 @@ std::optional<ColorScheme> SchemeFromValue(const QVariant& value) {
 
 PortalAppearance::PortalAppearance(QObject* parent) : QObject(parent) {}
 
-void PortalAppearance::Ask() {
-    if (pending_ || !SessionBusAtHand()) return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
-    // From any sender: naming the portal's service would make Qt look up
-    // its owner, a round trip before the window is built. The slot takes
-    // the whole message, since Qt connects no slot that takes a variant.
-    bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(OnSettingChanged(QDBusMessage)));
-    // A portal that starts later is asked when it comes.
-    auto* arrival = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration, this);
-    connect(arrival, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        answered_ = false;
-        Read(QDBusConnection::sessionBus());
-    });
-    Read(bus);
+PortalAppearance::~PortalAppearance() {
+    if (asker_.joinable()) asker_.join();
 }
 
-void PortalAppearance::Read(QDBusConnection bus) {
+namespace {
+
+QDBusMessage ReadMessage() {
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
     // A portal that is not running is not started for us: it would start
     // its document portal too, whose file system stays mounted on a test
     // bed's private bus, and a desktop that has one runs it already.
     read.setAutoStartService(false);
-    pending_ = bus.asyncCall(read);
-    auto* watcher = new QDBusPendingCallWatcher(*pending_, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
-        TakeAnswer(done->reply());
-        done->deleteLater();
+    return read;
+}
+
+}  // namespace
+
+void PortalAppearance::Ask() {
+    if (asker_.joinable() || !SessionBusAtHand()) return;
+    // Connecting to the bus takes the better part of a millisecond, the
+    // answer as long again: both while the main thread builds the window.
+    asker_ = std::thread([this] {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) firstReply_ = bus.call(ReadMessage(), QDBus::Block, kAskTimeoutMs);
+        asked_.store(true, std::memory_order_release);
+        QMetaObject::invokeMethod(this, &PortalAppearance::FinishAsking, Qt::QueuedConnection);
     });
 }
 
 void PortalAppearance::TakeAnswerIfThere() {
-    if (pending_ && pending_->isFinished()) TakeAnswer(pending_->reply());
+    if (asked_.load(std::memory_order_acquire)) FinishAsking();
+}
+
+void PortalAppearance::FinishAsking() {
+    if (finished_) return;
+    finished_ = true;
+    asker_.join();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return;
+    // From any sender: naming the portal's service would make Qt look up
+    // its owner, a round trip. The slot takes the whole message, since Qt
+    // connects no slot that takes a variant.
+    bus.connect(QString(), kPath, kInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(OnSettingChanged(QDBusMessage)));
+    // A portal that starts later is asked when it comes.
+    auto* arrival = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration, this);
+    connect(arrival, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        answered_ = false;
+        Read();
+    });
+    TakeAnswer(firstReply_);
+}
+
+void PortalAppearance::Read() {
+    QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(ReadMessage());
+    auto* watcher = new QDBusPendingCallWatcher(pending, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
+        TakeAnswer(done->reply());
+        done->deleteLater();
+    });
 }
 
 void PortalAppearance::TakeAnswer(const QDBusMessage& reply) {

@@ -1,19 +1,18 @@
 #pragma once
 // The desktop portal's appearance setting (`org.freedesktop.appearance`,
-// `color-scheme`), read from the session bus without waiting for it: the
-// question goes out before the main window is built, and the answer, and
-// every later change, is taken as it comes.
+// `color-scheme`), read from the session bus without holding up the start:
+// a thread of its own connects to the bus and asks while the main window is
+// built; the answer, and every later change, is taken on the main thread.
 
-#include <QDBusConnection>
-#include <QDBusPendingCall>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariant>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "ui/desktop/DarkStyle.h"
-
-class QDBusMessage;
 
 namespace ui {
 
@@ -25,9 +24,10 @@ class PortalAppearance : public QObject {
     Q_OBJECT
 public:
     explicit PortalAppearance(QObject* parent = nullptr);
+    ~PortalAppearance() override;
 
-    // Asks the portal and listens for changes; returns at once. Asks nothing
-    // where no session bus is at hand, which would otherwise be launched.
+    // Starts asking the portal; returns at once. Asks nothing where no
+    // session bus is at hand, which would otherwise be launched.
     void Ask();
     // Takes the answer now if it has come already; never waits.
     void TakeAnswerIfThere();
@@ -39,10 +39,16 @@ private slots:
     void OnSettingChanged(const QDBusMessage& signal);
 
 private:
-    void Read(QDBusConnection bus);
+    // On the main thread, once the asking thread is done: its answer taken,
+    // the setting's changes and the portal's later arrival listened for.
+    void FinishAsking();
+    void Read();
     void TakeAnswer(const QDBusMessage& reply);
 
-    std::optional<QDBusPendingCall> pending_;
+    std::thread asker_;
+    std::atomic<bool> asked_{false};
+    QDBusMessage firstReply_;  // written by the asker before `asked_`
+    bool finished_ = false;
     bool answered_ = false;
 };
 
