@@ -2,6 +2,38 @@
 # counters' contrast and the window's face, read from screenshots as
 # players see them. Sourced after lib.sh.
 
+# Starts a session bus of the test's own that starts no service on demand,
+# before start_x, whose desktops then take it; exports its address. A
+# desktop portal started on demand, by KDE's platform theme say, would start
+# its document portal, which mounts a file system in the test's folder.
+start_quiet_session_bus() {
+    local dir=$E2E_TMP/quiet-bus
+    mkdir -p "$dir/services"
+    cat >"$dir/session.conf" <<CONFIG
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONFIG
+    dbus-daemon --config-file="$dir/session.conf" --nofork --nopidfile --print-address=3 3>"$dir/address" 2>/dev/null &
+    E2E_BUS_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$dir/address" ] && break
+        sleep 0.05
+    done
+    [ -s "$dir/address" ] || fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/address")
+}
+
 # The inside of each counter's bevel, in client points of the main window:
 # "x y width height".
 DARK_BOMBS_LEFT="9 9 79 31"

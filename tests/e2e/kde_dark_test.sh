@@ -14,6 +14,8 @@ binary=$1
 plasma_theme=$(find /usr/lib/*/qt6/plugins/platformthemes -name 'KDEPlasmaPlatformTheme6.so' 2>/dev/null | head -n1)
 command -v kwin_x11 >/dev/null || skip "kwin_x11 is not installed"
 
+# KDE's platform theme on Debian 13 starts the desktop portal on demand.
+start_quiet_session_bus
 start_x kwin
 export XDG_CONFIG_HOME=$E2E_TMP/config
 mkdir -p "$XDG_CONFIG_HOME"

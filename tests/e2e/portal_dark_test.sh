@@ -10,34 +10,6 @@
 # when it comes. The program runs as on a GNOME desktop, with Qt's GTK
 # theme where it is installed. With TARNHOLLOW_SHOTS set, the dark main
 # window and dialog are left there.
-# A session bus of the test's own that starts no service on demand: the
-# portal would otherwise start its document portal, which mounts a file
-# system of its own, and the accessibility bus.
-if [ -z "${TARNHOLLOW_E2E_SESSION_BUS:-}" ]; then
-    export TARNHOLLOW_E2E_SESSION_BUS=1
-    bus_config=$(mktemp -d)
-    cat >"$bus_config/session.conf" <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$bus_config/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
-    mkdir "$bus_config/services"
-    status=0
-    dbus-run-session --config-file="$bus_config/session.conf" -- bash "$0" "$@" \
-        2> >(grep -v "^dbus-daemon\[" >&2) || status=$?
-    rm -rf "$bus_config"
-    exit $status
-fi
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/dark_lib.sh"
 binary=$1
@@ -58,15 +30,17 @@ portal_cleanup() {
 }
 trap portal_cleanup EXIT
 
+# The portal would start its document portal on demand.
+start_quiet_session_bus
 start_x
-private_activation_environment
 # GNOME's settings, in a file of the test's own; the portal chooses its GTK
 # back end as on a GNOME desktop.
 settings_home=$E2E_TMP/gsettings
-mkdir -p "$settings_home/xdg-desktop-portal"
+mkdir -p "$settings_home/xdg-desktop-portal" "$E2E_TMP/home" "$E2E_TMP/portal-run"
+chmod 700 "$E2E_TMP/portal-run"
 printf '[preferred]\ndefault=gtk\n' >"$settings_home/xdg-desktop-portal/portals.conf"
 desktop_env=(env GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$settings_home" XDG_CURRENT_DESKTOP=GNOME
-    HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/a11y-run")
+    HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/portal-run")
 scheme() { "${desktop_env[@]}" gsettings set org.gnome.desktop.interface color-scheme "$1"; }
 owned() {
     gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
