@@ -54,10 +54,6 @@ test_packages=(
   # the tests' ways into mutter's and KWin's pointers and screens
   python3-gi libglib2.0-bin
   gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  # the desktop portal that tells GNOME's dark style, for the dark-style test
-  xdg-desktop-portal
-  # its GTK back end, which reads the setting from GSettings
-  xdg-desktop-portal-gtk
   # Qt's GTK platform theme, which a GNOME desktop loads, for the same test
   qt6-gtk-platformtheme
   # KDE's platform theme, for the Breeze Dark test: Qt 6's on Debian 13 (Debian
