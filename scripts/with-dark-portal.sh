@@ -9,7 +9,7 @@
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 COMMAND..." >&2; exit 2; }
 for f in /usr/libexec/xdg-desktop-portal /usr/libexec/xdg-desktop-portal-gtk; do
-    [ -x "$f" ] || { echo "missing $f (scripts/install-deps.sh test installs it)" >&2; exit 1; }
+    [ -x "$f" ] || { echo "missing $f: apt-get install xdg-desktop-portal xdg-desktop-portal-gtk" >&2; exit 1; }
 done
 
 if [ -z "${TARNHOLLOW_DARK_PORTAL_BUS:-}" ]; then

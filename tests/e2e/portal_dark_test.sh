@@ -16,6 +16,8 @@ binary=$1
 
 portal=/usr/libexec/xdg-desktop-portal
 backend=/usr/libexec/xdg-desktop-portal-gtk
+# Not in the test bed: installed on Debian 13, it is started on the other
+# tests' buses by the programs under test.
 [ -x "$portal" ] || skip "xdg-desktop-portal is not installed"
 [ -x "$backend" ] || skip "xdg-desktop-portal-gtk is not installed"
 command -v gsettings >/dev/null || skip "gsettings is not installed"
