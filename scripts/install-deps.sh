@@ -95,6 +95,11 @@ test_packages=(
   gstreamer1.0-tools
   gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good
+  # Qt's GTK platform theme, which a GNOME desktop loads, for the dark-style test
+  qt6-gtk-platformtheme
+  # KDE's platform theme, for the Breeze Dark test: Qt 6's on Debian 13 (Debian
+  # 12's serves Qt 5 only, and the test takes Qt's own KDE theme there)
+  plasma-integration
 )
 
 entries=()
