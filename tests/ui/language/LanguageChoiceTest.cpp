@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{"de_DE", "de"}, Choice{"de_AT", "de"}, Choice{"fr_CA", "fr"},
                       Choice{"pt_BR", "pt_BR"}, Choice{"zh_CN", "zh_CN"}, Choice{"he_IL", "he"},
                       Choice{"ja_JP", "ja"}, Choice{"en_GB", "en"}, Choice{"eo", "en"},
-                      Choice{"C", "en"}, Choice{"sv_SE", "en"}),
+                      Choice{"C", "en"}, Choice{"is_IS", "en"}),
     [](const auto& info) { return std::string(info.param.asked); });
 
 TEST(LanguageChoiceSwitch, EnglishAfterAnotherLanguageLeavesNoneOfItsTexts) {

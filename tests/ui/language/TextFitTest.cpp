@@ -40,8 +40,11 @@ namespace {
 
 using testing_ui::ModalAnswerer;
 
-const std::vector<std::string> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
-                                         "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"};
+const std::vector<std::string> kLanguages = {"en", "ar", "cs", "da", "de", "es", "fr", "he",
+                                             "it", "ja", "ko", "nl", "pl", "pt", "pt_BR", "ru",
+                                             "sv", "tr", "uk", "zh_CN", "zh_TW"};
+
+bool WrittenFromTheRight(const std::string& language) { return language == "he" || language == "ar"; }
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
@@ -149,9 +152,9 @@ protected:
 
 TEST_P(TextFit, TheLanguageIsTheOneAskedFor) {
     EXPECT_EQ(ui::CurrentLanguage(), Language());
-    EXPECT_EQ(ui::RightToLeft(), GetParam() == "he");
+    EXPECT_EQ(ui::RightToLeft(), WrittenFromTheRight(GetParam()));
     EXPECT_EQ(QGuiApplication::layoutDirection(),
-              GetParam() == "he" ? Qt::RightToLeft : Qt::LeftToRight);
+              WrittenFromTheRight(GetParam()) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 TEST_P(TextFit, TheMainWindowItsMenusAndTheCoverHaveRoom) {
