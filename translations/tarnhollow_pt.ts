@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Fechar a janela outra vez tenta mais uma vez e depois termina o Tarnhollow, gravado ou não.</translation>
+        <translation>Se fechar a janela de novo, o Tarnhollow tenta gravar mais uma vez e depois termina, com ou sem gravação.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation>Du vann spelet, men tiden räckte inte till bland de bästa tiderna!</translation>
+        <translation>Du vann spelet, men tiden räckte inte till en plats bland de bästa tiderna!</translation>
     </message>
     <message>
         <source>Anonymous</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
-        <translation>filens huvud är skadat</translation>
+        <translation>filhuvudet är skadat</translation>
     </message>
     <message>
         <source>%1, and another program is using it</source>

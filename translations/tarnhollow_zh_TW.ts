@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Bombs left</source>
-        <translation>剩下炸彈</translation>
+        <translation>剩餘炸彈</translation>
     </message>
     <message>
         <source>Seconds</source>
