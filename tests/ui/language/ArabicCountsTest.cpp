@@ -3,6 +3,7 @@
 // three: each count must reach its own form, in the windows' sentences and
 // in those made below them alike.
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "platform/Phrase.h"
@@ -16,6 +17,13 @@ struct Counted {
     const char* rows;    // "%n row(s)", as a screen reader says it
     const char* values;  // the store's "%n value(s) ... went over"
 };
+
+// The words without the marks that may isolate the count in the sentence:
+// which form was chosen is what counts here.
+QString WithoutIsolation(QString text) {
+    static const QRegularExpression marks(QStringLiteral("[\u2066-\u2069]"));
+    return text.remove(marks);
+}
 
 class ArabicCounts : public ::testing::TestWithParam<Counted> {
 protected:
@@ -31,7 +39,7 @@ TEST_P(ArabicCounts, EachCountTakesItsOwnForm) {
     const platform::Phrase values =
         platform::CountedPhrase("Store", "%n value(s) that could still be read went over into the new store.")
             .Counting(counted.count);
-    EXPECT_EQ(ui::Translated(values),
+    EXPECT_EQ(WithoutIsolation(ui::Translated(values)),
               QString::fromUtf8("نُقلت %1 %2 إلى ملف البيانات الجديد.").arg(counted.count).arg(
                   QString::fromUtf8(counted.values)));
 }
