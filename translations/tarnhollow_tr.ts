@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>Made by</source>
-        <translation>Yapan</translation>
+        <translation>Yapımcı</translation>
     </message>
     <message>
         <source>Idea</source>
