@@ -41,9 +41,9 @@ namespace {
 
 using testing_ui::ModalAnswerer;
 
-const std::vector<std::string> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
-                                         "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN",
-                                         "ca", "el", "fi", "hu", "id", "nb", "ro", "sk", "vi"};
+const std::vector<std::string> kLanguages = {
+    "en", "ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "hu", "id", "it", "ja",
+    "ko", "nb", "nl", "pl", "pt", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"};
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
