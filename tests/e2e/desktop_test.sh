@@ -139,7 +139,7 @@ main=$(wait_window "[KH]-Tarnhollow")
 sleep 0.3
 menu_command "$main" 108 28
 about=$(wait_window "About")
-submenu_command "$main" 20 68 170 68 Stats
+submenu_command "$main" 20 68 170 68
 stats=$(wait_window "Stats")
 sleep 0.3
 for pair in "$about:About" "$stats:Stats"; do

@@ -23,7 +23,7 @@ title="[KH]-Tarnhollow"
 start_kwin_wayland
 
 # Waits for KWin to list a window titled $1; prints its line.
-wait_kwin_window() { wait_answer 100 0.1 "KWin lists no window titled '$1'" kwin_window "$1"; }
+wait_kwin_window() { wait_answer 60 "KWin lists no window titled '$1'" kwin_window "$1"; }
 expect_field() { # line, key, value, what
     [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $2 is $(field "$1" "$2"), not $3"
 }
@@ -52,13 +52,13 @@ menu=$(($(field "$main" y) + $(field "$main" height) - cy - 334))
 x=$((cx + 9 + 20 * 5 + 9)) y=$((cy + menu + 49 + 17 * 5 + 8))
 # Pressed once more where a busy machine let the first press go by; a late
 # first press makes the second a question mark.
-for _ in 1 2; do
+marked() {
+    shown=$(/usr/bin/python3 "$(dirname "$0")/kwin/board_cell.py" 5 5)
+    [ "$shown" = flag ] || [ "$shown" = "question mark" ]
+}
+for _ in 1 2 3; do
     click_screen $x $y 3
-    for _ in $(seq 15); do
-        sleep 0.2
-        shown=$(/usr/bin/python3 "$(dirname "$0")/kwin/board_cell.py" 5 5)
-        [ "$shown" = flag ] || [ "$shown" = "question mark" ] && break 2
-    done
+    within 10 marked && break
 done
 [ "$shown" = flag ] || [ "$shown" = "question mark" ] || fail "the right press left cell (5, 5) $shown"
 
@@ -95,11 +95,7 @@ for point in "$x $y" "$((cx + 20)) $((cy + 9))" "$((cx + 560)) $((cy + 250))"; d
 done
 # Cancel.
 click_screen $(($(field "$dialog" cx) + 36)) $(($(field "$dialog" cy) + 148))
-for _ in $(seq 50); do
-    [ "$(kwin_window Unranked)" = none ] && break
-    sleep 0.1
-done
-[ "$(kwin_window Unranked)" = none ] || fail "Cancel left the dialog open"
+wait_for 30 "Cancel left the dialog open" eval '[ "$(kwin_window Unranked)" = none ]'
 
 # The frame's close button, the rightmost of the title bar; pressed once
 # more where a busy KWin let the first press go by.

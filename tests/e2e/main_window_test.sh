@@ -20,10 +20,12 @@ screenshot "$E2E_TMP/before.png"
 share=$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
 number_is "$share" == 0 || fail "covered cell shows black pixels (black share $share)"
 click_at "$id" "$cx" "$cy" 3
-sleep 0.3
-screenshot "$E2E_TMP/after.png"
-share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-number_is "$share" '>' 0.01 || fail "flag not drawn (black share $share)"
+flag_drawn() {
+    screenshot "$E2E_TMP/after.png"
+    share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14) || exit 1
+    number_is "$share" '>' 0.01
+}
+within 30 flag_drawn || fail "flag not drawn (black share $share)"
 
 # The bombs-left counter shows red digits: smoothed text, so a share of
 # nearly pure red pixels.
