@@ -35,8 +35,14 @@ start_app "$binary"
 main=$(wait_kwin_window "$title")
 [ -z "$(xdotool search --name '^\[KH\]-Tarnhollow$' 2>/dev/null || true)" ] ||
     fail "the program went to XWayland although KWin draws frames"
-sleep 0.5
-main=$(kwin_window "$title")
+# Placed and made active by KWin, which may take a while on a busy machine.
+placed_active() {
+    main=$(kwin_window "$title")
+    local dx=$(($(field "$main" x) - (1024 - $(field "$main" width)) / 2))
+    local dy=$(($(field "$main" y) - (768 - $(field "$main" height)) / 2))
+    [ "$(field "$main" active)" = true ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+within 30 placed_active || true
 expect_field "$main" noBorder false "main window"
 expect_field "$main" minimizable true "main window"
 expect_field "$main" closeable true "main window"
@@ -67,8 +73,7 @@ click_screen $((cx + 20)) $((cy + 9))
 sleep 0.5
 click_screen $((cx + 45)) $((cy + 48))
 dialog=$(wait_kwin_window Unranked)
-sleep 0.5
-dialog=$(kwin_window Unranked)
+within 30 eval 'dialog=$(kwin_window Unranked); [ "$(field "$dialog" active)" = true ]' || true
 expect_field "$dialog" active true "the dialog when shown"
 # KWin centres a dialog over its main window by its own rounding.
 for axis in "x width" "y height"; do
