@@ -50,7 +50,7 @@ sleep 0.5
 
 # Cell (0,0) looks like any other covered cell: no highlight strip and no
 # focus rectangle, although the window manager made the window active.
-[ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p')" = "$(printf '0x%x' "$main")" ] ||
+within 30 eval '[ "$(xprop -root _NET_ACTIVE_WINDOW | sed -n "s/.*# //p")" = "$(printf 0x%x "$main")" ]' ||
     fail "the window manager did not activate the main window"
 cell_image() { # $1 screenshot, $2 column, $3 row: the cell's 20 x 17 pixels
     local ox oy mh
@@ -67,12 +67,14 @@ differ=$(differing_pixels "$first" "$other")
 number_is "$differ" == 0 || fail "the board shows focus at start: $differ pixels of cell (0, 0) differ from cell (3, 3)"
 # Tab gives the board the focus, and then it shows.
 xdotool key Tab
-sleep 0.3
-screenshot "$E2E_TMP/tab.png"
-first=$(cell_image "$E2E_TMP/tab.png" 0 0)
-other=$(cell_image "$E2E_TMP/tab.png" 3 3)
-differ=$(differing_pixels "$first" "$other")
-number_is "$differ" '>' 0 || fail "Tab did not show the focus on the board"
+focus_shown() {
+    screenshot "$E2E_TMP/tab.png"
+    first=$(cell_image "$E2E_TMP/tab.png" 0 0)
+    other=$(cell_image "$E2E_TMP/tab.png" 3 3)
+    differ=$(differing_pixels "$first" "$other") || exit 1
+    number_is "$differ" '>' 0
+}
+within 30 focus_shown || fail "Tab did not show the focus on the board"
 
 # --- the custom game dialog ----------------------------------------------------
 
@@ -92,16 +94,19 @@ dialog_on_top() {
         awk -v m="$(printf '0x%x' "$main")" -v d="$(printf '0x%x' "$dialog")" \
             '$0==m{mi=NR} $0==d{di=NR} END{exit !(mi && di && di > mi)}'
 }
-dialog_on_top || fail "the dialog opened below the main window"
-xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal for the window manager"
+wait_for 30 "the dialog opened below the main window" dialog_on_top
+within 30 eval 'xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL' ||
+    fail "the dialog is not modal for the window manager"
 active() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
 # Clicks on the disabled main window, its menu bar and its board (clear of
 # the dialog), leave the dialog above it and with the focus.
 for point in "20 9" "560 250"; do
     click_at "$main" $point 1
+    # A click that buried the dialog or took its focus would do so at once.
     sleep 0.5
-    dialog_on_top || fail "a click at $point on the main window buried the dialog"
-    [ "$(active)" = "$(printf '0x%x' "$dialog")" ] || fail "a click at $point on the main window took the focus from the dialog"
+    wait_for 30 "a click at $point on the main window buried the dialog" dialog_on_top
+    within 30 eval '[ "$(active)" = "$(printf 0x%x "$dialog")" ]' ||
+        fail "a click at $point on the main window took the focus from the dialog"
 done
 window_shown Unranked || fail "the dialog is gone"
 
@@ -115,9 +120,10 @@ window_shown Unranked || fail "the dialog is gone"
 xdotool windowactivate "$main" 2>/dev/null || true
 sleep 0.3
 xdotool key alt+F4
+wait_window_gone Unranked "Alt+F4 left the dialog open"
+# A program that Alt+F4 ended would be gone half a second later.
 sleep 0.5
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "Alt+F4 with the dialog open ended the program"
-! window_shown Unranked || fail "Alt+F4 left the dialog open"
 [ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "a close that did not happen stored settings"
 menu_command "$main" 20 48
 dialog=$(wait_window "Unranked")
@@ -125,7 +131,7 @@ sleep 0.3
 
 # Cancel enables the main window; now its close ends the program and stores.
 click_at "$dialog" 36 148
-sleep 0.3
+wait_window_gone Unranked "Cancel left the dialog open"
 xdotool windowactivate --sync "$main"
 xdotool key alt+F4
 wait_exit
@@ -139,7 +145,7 @@ main=$(wait_window "[KH]-Tarnhollow")
 sleep 0.3
 menu_command "$main" 108 28
 about=$(wait_window "About")
-submenu_command "$main" 20 68 170 68 Stats
+submenu_command "$main" 20 68 170 68
 stats=$(wait_window "Stats")
 sleep 0.3
 for pair in "$about:About" "$stats:Stats"; do

@@ -23,7 +23,7 @@ title="[KH]-Tarnhollow"
 start_kwin_wayland
 
 # Waits for KWin to list a window titled $1; prints its line.
-wait_kwin_window() { wait_answer 100 0.1 "KWin lists no window titled '$1'" kwin_window "$1"; }
+wait_kwin_window() { wait_answer 60 "KWin lists no window titled '$1'" kwin_window "$1"; }
 expect_field() { # line, key, value, what
     [ "$(field "$1" "$2")" = "$3" ] || fail "$4: $2 is $(field "$1" "$2"), not $3"
 }
@@ -35,8 +35,14 @@ start_app "$binary"
 main=$(wait_kwin_window "$title")
 [ -z "$(xdotool search --name '^\[KH\]-Tarnhollow$' 2>/dev/null || true)" ] ||
     fail "the program went to XWayland although KWin draws frames"
-sleep 0.5
-main=$(kwin_window "$title")
+# Placed and made active by KWin, which may take a while on a busy machine.
+placed_active() {
+    main=$(kwin_window "$title")
+    local dx=$(($(field "$main" x) - (1024 - $(field "$main" width)) / 2))
+    local dy=$(($(field "$main" y) - (768 - $(field "$main" height)) / 2))
+    [ "$(field "$main" active)" = true ] && [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+within 30 placed_active || true
 expect_field "$main" noBorder false "main window"
 expect_field "$main" minimizable true "main window"
 expect_field "$main" closeable true "main window"
@@ -52,13 +58,13 @@ menu=$(($(field "$main" y) + $(field "$main" height) - cy - 334))
 x=$((cx + 9 + 20 * 5 + 9)) y=$((cy + menu + 49 + 17 * 5 + 8))
 # Pressed once more where a busy machine let the first press go by; a late
 # first press makes the second a question mark.
-for _ in 1 2; do
+marked() {
+    shown=$(/usr/bin/python3 "$(dirname "$0")/kwin/board_cell.py" 5 5)
+    [ "$shown" = flag ] || [ "$shown" = "question mark" ]
+}
+for _ in 1 2 3; do
     click_screen $x $y 3
-    for _ in $(seq 15); do
-        sleep 0.2
-        shown=$(/usr/bin/python3 "$(dirname "$0")/kwin/board_cell.py" 5 5)
-        [ "$shown" = flag ] || [ "$shown" = "question mark" ] && break 2
-    done
+    within 10 marked && break
 done
 [ "$shown" = flag ] || [ "$shown" = "question mark" ] || fail "the right press left cell (5, 5) $shown"
 
@@ -67,8 +73,7 @@ click_screen $((cx + 20)) $((cy + 9))
 sleep 0.5
 click_screen $((cx + 45)) $((cy + 48))
 dialog=$(wait_kwin_window Unranked)
-sleep 0.5
-dialog=$(kwin_window Unranked)
+within 30 eval 'dialog=$(kwin_window Unranked); [ "$(field "$dialog" active)" = true ]' || true
 expect_field "$dialog" active true "the dialog when shown"
 # KWin centres a dialog over its main window by its own rounding.
 for axis in "x width" "y height"; do
@@ -95,11 +100,7 @@ for point in "$x $y" "$((cx + 20)) $((cy + 9))" "$((cx + 560)) $((cy + 250))"; d
 done
 # Cancel.
 click_screen $(($(field "$dialog" cx) + 36)) $(($(field "$dialog" cy) + 148))
-for _ in $(seq 50); do
-    [ "$(kwin_window Unranked)" = none ] && break
-    sleep 0.1
-done
-[ "$(kwin_window Unranked)" = none ] || fail "Cancel left the dialog open"
+wait_for 30 "Cancel left the dialog open" eval '[ "$(kwin_window Unranked)" = none ]'
 
 # The frame's close button, the rightmost of the title bar; pressed once
 # more where a busy KWin let the first press go by.

@@ -30,6 +30,25 @@ fail() { echo "FAIL: $*" >&2; [ -n "${E2E_KEEP:-}" ] && cp -r "$E2E_TMP" "$E2E_K
 # cannot run it at all.
 skip() { echo "SKIPPED: $*" >&2; exit 77; }
 
+# Runs the command after the first argument until it succeeds, for up to
+# $1 seconds; returns 1 if it never does. Every wait of these tests is for
+# a state: the limits only stop a test that would wait for good, and are
+# set for a slow machine, where a state that comes ends the wait at once
+# all the same.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# The same, failing with message $2 and the time waited.
+wait_for() {
+    within "$1" "${@:3}" || fail "$2 (waited $1 s)"
+}
+
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_DIR/../../scripts/xvfb.sh"
 
@@ -55,11 +74,7 @@ start_session_bus() {
     local address_file=$E2E_TMP/bus-address
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" 2>/dev/null &
     E2E_BUS_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$address_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$address_file" ] || fail "the session bus did not start"
+    wait_for 30 "the session bus did not start" test -s "$address_file"
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
     private_activation_environment
 }
@@ -93,12 +108,11 @@ start_desktop_wm() {
     XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
         XDG_RUNTIME_DIR=$home/runtime "${command[@]}" >"$E2E_TMP/wm.log" 2>&1 &
     E2E_WM_PID=$!
-    for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_MODAL && return 0
+    wm_manages() {
         kill -0 "$E2E_WM_PID" 2>/dev/null || fail "$1 ended: $(tail -n 5 "$E2E_TMP/wm.log")"
-        sleep 0.05
-    done
-    fail "$1 did not start: $(tail -n 5 "$E2E_TMP/wm.log")"
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE_MODAL
+    }
+    within 60 wm_manages "$1" || fail "$1 did not manage the screen within 60 s: $(tail -n 5 "$E2E_TMP/wm.log")"
 }
 
 # Makes ready what a Wayland desktop's compositor finds on a system that
@@ -114,35 +128,34 @@ prepare_wayland_session() {
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 }
 
-# Waits, while compositor $2 runs (named $1 in failures, its log in $3), up
-# to $5 times 0.05 s for the command it starts for its session to write into
-# file $4 the displays it was given and its own PID (a line "PID=..."); then
-# exports the displays and sets E2E_SESSION_PID to that command, which
-# outlives the compositor unless it is ended too.
+# Waits, while compositor $2 runs (named $1 in failures, its log in $3), for
+# the command it starts for its session to write into file $4 the displays
+# it was given and its own PID (a line "PID=..."); then exports the displays
+# and sets E2E_SESSION_PID to that command, which outlives the compositor
+# unless it is ended too.
 take_session_displays() {
-    local name=$1 pid=$2 log=$3 file=$4 tries=$5
-    for _ in $(seq "$tries"); do
-        [ -s "$file" ] && break
+    local name=$1 pid=$2 log=$3 file=$4
+    session_written() {
         kill -0 "$pid" 2>/dev/null || fail "$name ended: $(tail -n 5 "$log")"
-        sleep 0.05
-    done
-    [ -s "$file" ] || fail "$name did not start: $(tail -n 5 "$log")"
+        [ -s "$file" ]
+    }
+    within 60 session_written || fail "$name started no session within 60 s: $(tail -n 5 "$log")"
     E2E_SESSION_PID=$(sed -n 's/^PID=//p' "$file")
     source <(grep -v '^PID=' "$file" | sed "s/^/export /")
 }
 
-# Runs the command given after the first three arguments until it prints
-# something other than "none", up to $1 times, $2 seconds apart; prints
-# that answer, or fails with message $3.
+# Runs the command given after the first two arguments until it prints
+# something other than "none", for up to $1 seconds; prints that answer, or
+# fails with message $2.
 wait_answer() {
-    local tries=$1 pause=$2 what=$3 answer
-    shift 3
-    for _ in $(seq "$tries"); do
-        answer=$("$@")
+    local seconds=$1 what=$2 answer deadline=$((SECONDS + $1))
+    shift 2
+    while :; do
+        answer=$("$@") || exit 1
         [ "$answer" != none ] && { echo "$answer"; return 0; }
-        sleep "$pause"
+        ((SECONDS < deadline)) || fail "$what (waited $seconds s)"
+        sleep 0.05
     done
-    fail "$what"
 }
 
 # Starts Xvfb on a free display (1024 x 768), exports DISPLAY, and runs a
@@ -190,15 +203,14 @@ start_a11y_bus() {
     XDG_RUNTIME_DIR=$E2E_TMP/a11y-run /usr/libexec/at-spi-bus-launcher --launch-immediately \
         >"$E2E_TMP/bus.log" 2>&1 &
     E2E_A11Y_BUS_PID=$!
-    local _
-    for _ in $(seq 200); do
+    a11y_bus_owned() {
+        kill -0 "$E2E_A11Y_BUS_PID" 2>/dev/null || fail "the accessibility bus ended: $(cat "$E2E_TMP/bus.log")"
         # Asking for the owner starts nothing, unlike asking the bus itself.
         gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-            --method org.freedesktop.DBus.GetNameOwner org.a11y.Bus >/dev/null 2>&1 && return 0
-        kill -0 "$E2E_A11Y_BUS_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    fail "the accessibility bus did not start: $(cat "$E2E_TMP/bus.log")"
+            --method org.freedesktop.DBus.GetNameOwner org.a11y.Bus >/dev/null 2>&1
+    }
+    within 60 a11y_bus_owned ||
+        fail "the session bus handed out no accessibility bus within 60 s: $(cat "$E2E_TMP/bus.log")"
 }
 
 # Starts the program as a screen reader meets it: with an accessibility bus
@@ -229,11 +241,16 @@ start_on_stored_place() {
                  update reg_value set data = X'32000000' where name = 'FTop';"
     start_app "$1"
     E2E_APP_WINDOW=$(wait_window "[KH]-Tarnhollow")
-    sleep 0.5
-    local fx fy fw fh
-    read -r fx fy fw fh < <(frame_geometry "$E2E_APP_WINDOW")
-    within_one "$fx" 100 "main window left at the stored place"
-    within_one "$fy" 50 "main window top at the stored place"
+    # A window manager that tells the frame once it has drawn it lets the
+    # window be set on its place after that.
+    frame_at() {
+        local fx fy fw fh
+        read -r fx fy fw fh < <(frame_geometry "$E2E_APP_WINDOW")
+        local dx=$((fx - $1)) dy=$((fy - $2))
+        [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+    }
+    within 30 frame_at 100 50 || fail "after 30 s the main window's frame is at" \
+        "$(frame_geometry "$E2E_APP_WINDOW" | cut -d' ' -f1,2), not the stored place 100 50 (within one pixel)"
 }
 
 # Prints the ids of the program's visible windows titled exactly $1, one a
@@ -256,25 +273,21 @@ find_windows() {
 # Whether a window of the program titled exactly $1 is shown.
 window_shown() { [ -n "$(find_windows "$1")" ]; }
 
-# Waits for a visible window with exactly this title; prints its id.
-wait_window() {
-    local title=$1 id=
-    for _ in $(seq 200); do
-        id=$(find_windows "$title" | head -n1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    fail "no window titled '$title'"
+# The first window shown titled exactly $1, or "none".
+first_window() {
+    local id
+    id=$(find_windows "$1" | head -n1)
+    echo "${id:-none}"
 }
 
-# Waits up to 2 s until no window titled exactly $1 is shown; fails with
-# message $2 if one still is.
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() { wait_answer 60 "no window titled '$1'" first_window "$1"; }
+
+# Waits until no window titled exactly $1 is shown; fails with message $2
+# if one still is.
 wait_window_gone() {
-    for _ in $(seq 40); do
-        window_shown "$1" || return 0
-        sleep 0.05
-    done
-    fail "$2"
+    local gone_title=$1
+    wait_for 30 "$2" eval '! window_shown "$gone_title"'
 }
 
 # Absolute screen position of a window's client area: "x y".
@@ -407,14 +420,21 @@ expect_pixel() {
     colour_is "$got" "$4" "$5" || fail "$6: pixel ($2, $3) is $got, expected $4 (within $5)"
 }
 
-# Waits until the program has ended; fails if it does not within 10 s (a
-# sanitized program takes its time to end).
-wait_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || { wait "$E2E_APP_PID" || true; E2E_APP_PID=; return 0; }
-        sleep 0.05
+# What the program's threads wait on, for a failure that finds it stuck.
+app_threads() {
+    local task
+    for task in /proc/"$E2E_APP_PID"/task/*; do
+        printf '%s in %s; ' "$(cat "$task/comm" 2>/dev/null)" "$(cat "$task/wchan" 2>/dev/null)"
     done
-    fail "the program did not end"
+}
+
+# Waits until the program has ended (a sanitized one on a busy machine takes
+# its time); fails, telling where its threads wait, if it does not.
+wait_exit() {
+    within 60 eval '! kill -0 "$E2E_APP_PID" 2>/dev/null' ||
+        fail "the program did not end within 60 s; its threads wait: $(app_threads)"
+    wait "$E2E_APP_PID" || true
+    E2E_APP_PID=
 }
 
 # Height of the menu bar above the client area of the main window $1.
@@ -432,36 +452,67 @@ cell_centre() {
     echo "$((9 + 20 * $2 + 9)) $((mh + 49 + 17 * $3 + 8))"
 }
 
-# Clicks a menu command: the menu bar title at x $2, then the item at y $3
-# below the bar (both in window coordinates).
+# Whether at least $1 of the program's menus are open: shown windows of its
+# class that pass the window manager by (Qt names a menu shown again a
+# normal window, so its type cannot tell).
+menus_open() {
+    local id n=0
+    for id in $(xdotool search --onlyvisible --classname '^tarnhollow$' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
+    done
+    [ "$n" -ge "$1" ]
+}
+
+# Clicks a menu command: the menu bar title at x $2, then, once the menu is
+# open, the item at y $3 below the bar (both in window coordinates).
 menu_command() {
     local id=$1 title_x=$2 item_y=$3
-    click_at "$id" "$title_x" 9 1
-    sleep 0.3
+    open_menu "$id" "$title_x"
     click_at "$id" $((title_x + 25)) "$item_y" 1
 }
 
-# Clicks a command of a submenu: the menu bar title at x $2, the submenu's
-# item at y $3 (which opens it), then the command at ($4, $5). With a title
-# in $6, tries again, after closing the menus, until a window of that title
-# shows: on a busy machine the submenu may open after the click.
-submenu_command() {
-    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5 expect=${6:-}
+# Clicks the menu bar title at x $2 of window $1 until its menu is open: a
+# window just shown may let the first press go by.
+open_menu() {
     for _ in 1 2 3; do
-        click_at "$id" "$title_x" 9 1
-        sleep 0.3
-        read -r ox oy < <(window_origin "$id")
-        move_pointer $((ox + title_x + 25)) $((oy + item_y))
-        sleep 0.5
-        click_at "$id" "$x" "$y" 1
-        [ -z "$expect" ] && return 0
-        for _ in $(seq 40); do
-            window_shown "$expect" && return 0
-            sleep 0.05
-        done
-        xdotool key Escape Escape
-        sleep 0.3
+        click_at "$1" "$2" 9 1
+        within 10 menus_open 1 && return 0
     done
+    fail "the menu at x $2 did not open after three presses, 10 s apart"
+}
+
+# Clicks a command of a submenu: the menu bar title at x $2, then, once the
+# menu is open, points at its item at y $3 and, once the submenu is open,
+# clicks the command at ($4, $5).
+submenu_command() {
+    local id=$1 title_x=$2 item_y=$3 x=$4 y=$5 ox oy
+    open_menu "$id" "$title_x"
+    read -r ox oy < <(window_origin "$id")
+    move_pointer $((ox + title_x + 25)) $((oy + item_y))
+    wait_for 30 "the submenu at y $item_y did not open" menus_open 2
+    click_at "$id" "$x" "$y" 1
+}
+
+# Whether window $1's frame is centred over the rectangle "x y w h" $2,
+# within one pixel; sets centred_at to where it should be.
+centred_over() {
+    local x y w h fx fy fw fh left top
+    read -r x y w h <<<"$2"
+    read -r fx fy fw fh < <(frame_geometry "$1")
+    left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
+    ((left < 0)) && left=0
+    ((top < 0)) && top=0
+    centred_at="$left $top"
+    local dx=$((fx - left)) dy=$((fy - top))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ]
+}
+
+# Fails with $3 named unless window $1's frame comes to be centred over the
+# rectangle "x y w h" $2: a window manager that tells the frame only once
+# it has drawn it lets the window be set right after that.
+expect_centred_over() {
+    within 30 centred_over "$1" "$2" ||
+        fail "$3 is at $(frame_geometry "$1" | cut -d' ' -f1,2) after 30 s, not centred at $centred_at (within one pixel)"
 }
 
 # Prints the fraction of pixels in a w x h area at (x, y) of PNG $1 that

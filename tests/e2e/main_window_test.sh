@@ -16,14 +16,20 @@ w=$(xwininfo -id "$id" | awk '/Width:/{print $2}')
 
 # A covered cell has no black pixel; after a right click it shows the flag.
 read -r cx cy < <(cell_centre "$id" 5 5)
-screenshot "$E2E_TMP/before.png"
-share=$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-number_is "$share" == 0 || fail "covered cell shows black pixels (black share $share)"
+# Once the window is drawn: a window not drawn yet may be black.
+covered_drawn() {
+    screenshot "$E2E_TMP/before.png"
+    share=$(black_share "$E2E_TMP/before.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14) || exit 1
+    number_is "$share" == 0
+}
+within 30 covered_drawn || fail "covered cell shows black pixels (black share $share)"
 click_at "$id" "$cx" "$cy" 3
-sleep 0.3
-screenshot "$E2E_TMP/after.png"
-share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-number_is "$share" '>' 0.01 || fail "flag not drawn (black share $share)"
+flag_drawn() {
+    screenshot "$E2E_TMP/after.png"
+    share=$(black_share "$E2E_TMP/after.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14) || exit 1
+    number_is "$share" '>' 0.01
+}
+within 30 flag_drawn || fail "flag not drawn (black share $share)"
 
 # The bombs-left counter shows red digits: smoothed text, so a share of
 # nearly pure red pixels.

@@ -10,35 +10,14 @@
 source "$(dirname "$0")/lib.sh"
 binary=$1
 
-# Fails unless window $1's frame is centred over the rectangle "x y w h" $2
-# within 5 s: a window manager that tells the frame only once it has drawn
-# it lets the window be set right after that, later on a busy machine.
-expect_centred_over() {
-    local id=$1 name=$3 x y w h fx fy fw fh left top
-    read -r x y w h <<<"$2"
-    for _ in $(seq 50); do
-        read -r fx fy fw fh < <(frame_geometry "$id")
-        left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
-        ((left < 0)) && left=0
-        ((top < 0)) && top=0
-        local dx=$((fx - left)) dy=$((fy - top))
-        [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] && return 0
-        sleep 0.1
-    done
-    within_one "$fx" "$left" "$name left"
-    within_one "$fy" "$top" "$name top"
-}
-
 for mode in bare openbox mutter kwin; do
     echo "--- $mode"
     start_x $mode
     export XDG_CONFIG_HOME=$E2E_TMP/config-$mode
     start_app "$binary"
     main=$(wait_window "[KH]-Tarnhollow")
-    sleep 0.3
     if has_wm; then
-        read -r l r t b < <(frame_extents "$main")
-        ((t > 0)) || fail "the window manager drew no frame"
+        wait_for 30 "the window manager drew no frame" eval '[ "$(frame_extents "$main" | cut -d" " -f3)" -gt 0 ]'
     fi
     expect_centred_over "$main" "0 0 1024 768" "main window"
     main_frame=$(frame_geometry "$main")
@@ -46,35 +25,32 @@ for mode in bare openbox mutter kwin; do
     # Game, Unranked: the dialog over the main window; Cancel leaves it.
     menu_command "$main" 20 48
     dialog=$(wait_window "Unranked")
-    sleep 0.3
     expect_centred_over "$dialog" "$main_frame" "dialog"
     click_at "$dialog" 36 148
-    sleep 0.3
+    wait_window_gone Unranked "Cancel left the dialog open"
 
     # Game, Stats, Novice.
-    submenu_command "$main" 20 68 170 68 Stats
+    submenu_command "$main" 20 68 170 68
     stats=$(wait_window "Stats")
-    sleep 0.3
     expect_centred_over "$stats" "$main_frame" "Stats window"
 
     # ?, About.
     menu_command "$main" 108 28
     about=$(wait_window "About")
-    sleep 0.3
     expect_centred_over "$about" "$main_frame" "About window"
 
     # Moved by the player and closed by its frame's close button, it comes
     # back where it was left.
     if has_wm; then
         xdotool windowmove --sync "$about" 30 80
+        # The window manager may still set the frame after the move.
         sleep 0.3
         moved=$(frame_geometry "$about")
         click_frame_close "$about"
         wait_window_gone About "the close button left the About window open"
         menu_command "$main" 108 28
         about=$(wait_window "About")
-        sleep 0.3
-        [ "$(frame_geometry "$about")" = "$moved" ] ||
+        within 30 eval '[ "$(frame_geometry "$about")" = "$moved" ]' ||
             fail "About came back at $(frame_geometry "$about"), not where it was left ($moved)"
     fi
 
@@ -86,7 +62,6 @@ for mode in bare openbox mutter kwin; do
     main=$E2E_APP_WINDOW
     menu_command "$main" 20 48
     dialog=$(wait_window "Unranked")
-    sleep 0.3
     expect_centred_over "$dialog" "$(frame_geometry "$main")" "dialog over the stored place"
     stop_x
 done

@@ -23,17 +23,18 @@ platform_of_program() {
     export DISPLAY=$x_display
     if [ -n "$1" ]; then export QT_QPA_PLATFORM=$1; else unset QT_QPA_PLATFORM; fi
     start_app "$binary"
-    local where=
-    for _ in $(seq 200); do
+    where=
+    shown_somewhere() {
         if [ -n "$(xdotool search --onlyvisible --name '^\[KH\]-Tarnhollow$' 2>/dev/null || true)" ]; then
             where=x11
         elif [ "$(seat "window $title")" != none ]; then
             where=wayland
         fi
-        [ -n "$where" ] && break
+        [ -n "$where" ] && return 0
         kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
-        sleep 0.05
-    done
+        return 1
+    }
+    within 60 shown_somewhere || true
     kill "$E2E_APP_PID" 2>/dev/null
     wait "$E2E_APP_PID" 2>/dev/null || true
     E2E_APP_PID=

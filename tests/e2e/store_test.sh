@@ -12,10 +12,9 @@ export XDG_CONFIG_HOME=$E2E_TMP/config
 # First start with nothing stored.
 start_app "$binary"
 id=$(wait_window "[KH]-Tarnhollow")
-sleep 0.3
-keys=$(store_query "select path from reg_key order by path" | tr '\n' '|')
+stored_keys() { store_query "select path from reg_key order by path" | tr '\n' '|'; }
 expected='Software|Software\Korvane-Hub|Software\Korvane-Hub\Tarnhollow|Software\Korvane-Hub\Tarnhollow\Godlike|Software\Korvane-Hub\Tarnhollow\Novice|Software\Korvane-Hub\Tarnhollow\Professional|Software\Korvane-Hub\Tarnhollow\Settings|Software\Korvane-Hub\Tarnhollow\Skilled|'
-[ "$keys" = "$expected" ] || fail "keys after the first start: $keys"
+within 30 eval '[ "$(stored_keys)" = "$expected" ]' || fail "keys after the first start: $(stored_keys)"
 [ "$(store_query "select count(*) from reg_value")" = 0 ] || fail "the first start stored values"
 read -r fx fy fw fh < <(frame_geometry "$id")
 within_one "$fx" $(((1024 - fw) / 2)) "frame left"
@@ -36,13 +35,17 @@ store_query "update reg_value set data = X'25000000' where key = '$settings' and
              update reg_value set data = X'00000000' where key = '$settings' and name = 'Mark';"
 start_app "$binary"
 id=$(wait_window "[KH]-Tarnhollow")
-sleep 0.3
-read -r fx fy fw fh < <(frame_geometry "$id")
-[ "$fx" = 37 ] && [ "$fy" = 45 ] || fail "stored position 37,45 not used for the frame: $fx,$fy"
+within 30 eval '[ "$(frame_geometry "$id" | cut -d" " -f1,2)" = "37 45" ]' ||
+    fail "stored position 37,45 not used for the frame: $(frame_geometry "$id" | cut -d' ' -f1,2)"
 read -r ox oy < <(window_origin "$id")
 # A Novice board: nine columns, the rest of the grid area in the window colour.
-screenshot "$E2E_TMP/novice.png"
 mh=$(menu_height "$id")
+# Once the board is drawn: the ninth column's covered tile shows.
+ninth_drawn() {
+    screenshot "$E2E_TMP/novice.png"
+    colour_is "$(pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)))" 192,192,192
+}
+within 30 ninth_drawn || true
 expect_pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 9 + 30)) $((oy + mh + 49 + 30)) 255,255,255 0 \
     "columns right of a Novice board are not empty"
 expect_pixel "$E2E_TMP/novice.png" $((ox + 9 + 20 * 8 + 9)) $((oy + mh + 49 + 8)) 192,192,192 0 \
@@ -57,24 +60,22 @@ wait_exit
 store=$(store_file)
 printf 'These bytes are no database.\n' >"$store"
 start_app "$binary"
-for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --name '^\[KH\]-Tarnhollow$' 2>/dev/null | wc -l)" -ge 1 ] && break
-    sleep 0.05
-done
 # The notice comes once the store is checked, which a slow (sanitized)
-# program on a busy machine may take seconds to do.
-for _ in $(seq 200); do
-    grep -q "Damaged file, kept as it was: $store.damaged-" "$E2E_TMP/app.log" && break
-    sleep 0.05
-done
-sleep 0.5
-screenshot "$E2E_TMP/damaged.png"
+# program on a busy machine may take seconds to do: a message box of the
+# program's title that holds the keys.
+notice_has_keys() {
+    local focus
+    focus=$(xdotool getwindowfocus -f 2>/dev/null) &&
+        xprop -id "$focus" _NET_WM_WINDOW_TYPE WM_NAME 2>/dev/null | tr '\n' ' ' |
+        grep -q '_NET_WM_WINDOW_TYPE_DIALOG.*"\[KH\]-Tarnhollow"'
+}
+within 60 notice_has_keys || fail "no notice holds the keys after 60 s: $(cat "$E2E_TMP/app.log")"
 grep -q "Damaged file, kept as it was: $store.damaged-" "$E2E_TMP/app.log" ||
     fail "no notice of the damaged store: $(cat "$E2E_TMP/app.log")"
 grep -q "New store: $store" "$E2E_TMP/app.log" || fail "the notice does not name the new store"
 xdotool key --clearmodifiers Return
+wait_for 30 "Return left the notice open" eval '! notice_has_keys'
 id=$(wait_window "[KH]-Tarnhollow")
-sleep 0.3
 menu_command "$id" 20 88
 wait_exit
 aside=$(ls "$XDG_CONFIG_HOME/tarnhollow" | grep '^registry\.sqlite3\.damaged-[0-9]\{8\}-[0-9]\{6\}$' || true)

@@ -28,19 +28,15 @@ find_main_window() {
 # Opens the menu whose title lies at client x $1 of the menu bar and clicks
 # the item $2 pixels above the bottom of the pop-up (or at its middle). A
 # window just shown may let the first press go by (Qt 6.8 on Weston 14
-# does): the title is pressed again while no pop-up shows. A machine busy
-# with other suites can take seconds to show one.
+# does): the title is pressed again while no pop-up shows.
+popup_shown() { answer=$(seat popup) && [ "$answer" != none ]; }
 menu_item() {
-    local answer attempt
-    for attempt in 1 2 3; do
+    local answer=none
+    for _ in 1 2 3; do
         wayland_click $((client_left + $1)) $((client_top - 9))
-        for _ in $(seq 80); do
-            answer=$(seat popup)
-            [ "$answer" != none ] && break 2
-            sleep 0.05
-        done
+        within 10 popup_shown && break
     done
-    [ "$answer" != none ] || fail "the menu at x $1 did not open"
+    [ "$answer" != none ] || fail "the menu at x $1 did not open after three presses, 10 s apart"
     local px py pw ph from_bottom
     read -r px py pw ph <<<"$answer"
     from_bottom=${2:-$((ph / 2))}
@@ -49,11 +45,8 @@ menu_item() {
 
 # Waits until no window titled $1 is left.
 wait_window_gone() {
-    for _ in $(seq 100); do
-        [ "$(seat "window $1")" = none ] && return 0
-        sleep 0.05
-    done
-    fail "the window '$1' did not close"
+    local gone_title=$1
+    wait_for 30 "the window '$1' did not close" eval '[ "$(seat "window $gone_title")" = none ]'
 }
 
 # The program says nothing on its way: no warning from Qt, none of ours.
@@ -93,9 +86,9 @@ cell_look() {
 
 # Waits until cell ($1, $2) has one of the looks that follow.
 wait_cell_look() {
-    local col=$1 row=$2 look wanted
+    local col=$1 row=$2 look wanted deadline=$((SECONDS + 30))
     shift 2
-    for _ in $(seq 40); do
+    while ((SECONDS < deadline)); do
         look=$(cell_look "$col" "$row") || exit 1
         for wanted in "$@"; do [ "$look" = "$wanted" ] && return 0; done
         sleep 0.1
@@ -143,25 +136,19 @@ away
 wait_cell_look $col $row covered
 # Pressed again while the cell still looks covered, as a window just shown
 # may let the first press go by.
+uncovering() { look=$(cell_look $col $row) && [ "$look" != covered ]; }
 for _ in 1 2 3; do
     wayland_click $((client_left + 9 + 20 * col + 9)) $((client_top + 49 + 17 * row + 8))
     away
-    for _ in $(seq 10); do
-        look=$(cell_look $col $row)
-        [ "$look" != covered ] && break 2
-        sleep 0.1
-    done
+    within 10 uncovering && break
 done
 wait_cell_look $col $row uncovered bomb
-# Game, Exit, chosen again while the program runs on: a slow (sanitized)
+# Game, Exit, chosen again while the main window shows: a slow (sanitized)
 # program's menu may be told where it is before it settles there, and the
 # click then only closes it.
 for _ in 1 2 3; do
     menu_item 20 10
-    for _ in $(seq 30); do
-        kill -0 "$E2E_APP_PID" 2>/dev/null || break 2
-        sleep 0.1
-    done
+    within 10 eval '[ "$(seat "window $title")" = none ]' && break
 done
 wait_exit
 check_silent

@@ -26,32 +26,17 @@ export XDG_CONFIG_HOME=$E2E_TMP/config
 hex() { printf '0x%x' "$1"; }
 active_window() { xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*# //p'; }
 allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
-# Fails unless window $1's frame is centred over the rectangle "x y w h" $2.
-expect_centred_over() {
-    local x y w h fx fy fw fh left top
-    read -r x y w h <<<"$2"
-    read -r fx fy fw fh < <(frame_geometry "$1")
-    left=$((x + (w - fw) / 2)) top=$((y + (h - fh) / 2))
-    ((left < 0)) && left=0
-    ((top < 0)) && top=0
-    within_one "$fx" "$left" "$3 left"
-    within_one "$fy" "$top" "$3 top"
-}
 # Waits until the window manager names window $1 the active one.
 wait_active() {
-    for _ in $(seq 40); do
-        [ "$(active_window)" = "$(hex "$1")" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: the active window is $(active_window), not $(hex "$1")"
+    local active_id=$1
+    within 30 eval '[ "$(active_window)" = "$(hex "$active_id")" ]' ||
+        fail "$2: after 30 s the active window is $(active_window), not $(hex "$1")"
 }
 # Waits until window $1 holds the X input focus, where keys go.
 wait_input_focus() {
-    for _ in $(seq 40); do
-        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$2: the keys go to $(hex "$(xdotool getwindowfocus -f)"), not $(hex "$1")"
+    local focus_id=$1
+    within 30 eval '[ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$focus_id" ]' ||
+        fail "$2: after 30 s the keys go to $(hex "$(xdotool getwindowfocus -f)"), not $(hex "$1")"
 }
 # Whether the window manager stacks window $1 above window $2.
 stacked_above() {
@@ -59,9 +44,15 @@ stacked_above() {
         awk -v upper="$(hex "$1")" -v lower="$(hex "$2")" \
             '$0==lower{l=NR} $0==upper{u=NR} END{exit !(l && u && u > l)}'
 }
-# Closes the main window by its frame's close button; waits for the end.
+# Closes the main window by its frame's close button; waits for the end. A
+# frame just drawn may let the first press go by (mutter's does): it is
+# pressed again while the window shows.
 close_main() {
-    click_frame_close "$main"
+    wait_active "$main" "the main window before its close"
+    for _ in 1 2 3; do
+        click_frame_close "$main"
+        within 5 eval '! window_shown "[KH]-Tarnhollow"' && break
+    done
     wait_exit
     [ "$(store_query "select count(*) from reg_value where key = '$settings'")" = 6 ] ||
         fail "the close did not store the six settings: $(store_query "select name from reg_value")"
@@ -72,9 +63,7 @@ close_main() {
 start_app "$binary"
 main=$(wait_window "[KH]-Tarnhollow")
 wait_active "$main" "the main window at start"
-sleep 0.5
-read -r l r t b < <(frame_extents "$main")
-((t > 0)) || fail "$wm drew no title bar"
+wait_for 30 "$wm drew no title bar" eval '[ "$(frame_extents "$main" | cut -d" " -f3)" -gt 0 ]'
 expect_centred_over "$main" "0 0 1024 768" "main window"
 actions=$(allowed_actions "$main")
 for action in MOVE MINIMIZE CLOSE; do
@@ -88,17 +77,17 @@ fi
 
 read -r ox oy < <(window_origin "$main")
 read -r cx cy < <(cell_centre "$main" 5 5)
-# A busy machine may let the first press go by before the window takes
-# input; a second one then flags the cell (or, if the first arrived late,
+flag_drawn() {
+    screenshot "$E2E_TMP/flag.png"
+    share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14) || exit 1
+    number_is "$share" '>' 0.01
+}
+# A window that has just been shown may let the first press go by before it
+# takes input; another then flags the cell (or, if the first arrived late,
 # marks it with a question mark, black as well).
-for _ in 1 2; do
+for _ in 1 2 3; do
     click_at "$main" "$cx" "$cy" 3
-    for _ in $(seq 15); do
-        sleep 0.2
-        screenshot "$E2E_TMP/flag.png"
-        share=$(black_share "$E2E_TMP/flag.png" $((ox + cx - 9)) $((oy + cy - 7)) 17 14)
-        number_is "$share" '>' 0.01 && break 2
-    done
+    within 10 flag_drawn && break
 done
 number_is "$share" '>' 0.01 || fail "the right press drew no flag (black share $share)"
 
@@ -108,9 +97,9 @@ main_frame=$(frame_geometry "$main")
 menu_command "$main" 20 48
 dialog=$(wait_window "Unranked")
 wait_active "$dialog" "the dialog when shown"
-sleep 0.5
 expect_centred_over "$dialog" "$main_frame" "dialog"
-xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
+within 30 eval 'xprop -id "$dialog" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL' ||
+    fail "the dialog is not modal: $(xprop -id "$dialog" _NET_WM_STATE)"
 actions=$(allowed_actions "$dialog")
 grep -q _NET_WM_ACTION_MOVE <<<"$actions" || fail "the dialog may not be moved: $actions"
 if grep -q -E '_NET_WM_ACTION_(RESIZE|MAXIMIZE|MINIMIZE|CLOSE)' <<<"$actions"; then
@@ -127,30 +116,25 @@ fi
 # the focus, for the window manager and for the keys.
 for point in "$cx $cy" "20 9" "560 250"; do
     click_at "$main" $point 1
+    # What the press made the window manager do it does at once.
     sleep 0.5
-    stacked_above "$dialog" "$main" || fail "a press at $point on the main window buried the dialog"
+    wait_for 30 "a press at $point on the main window buried the dialog" stacked_above "$dialog" "$main"
     wait_active "$dialog" "after a press at $point on the main window"
     wait_input_focus "$dialog" "after a press at $point on the main window"
 done
 # Keys typed go to the dialog's first field, Rows: 0 rows there, and OK
 # refuses them in a message of the program's title over the dialog, which
 # Return closes.
-programs_windows() { find_windows "[KH]-Tarnhollow" | wc -l; }
+programs_windows() { [ "$(find_windows "[KH]-Tarnhollow" | wc -l)" = "$1" ]; }
 xdotool key ctrl+a 0
 click_at "$dialog" 100 148
-for _ in $(seq 60); do
-    [ "$(programs_windows)" = 2 ] && break
-    sleep 0.05
-done
-[ "$(programs_windows)" = 2 ] || fail "the keys typed did not reach the dialog: its OK showed no message"
+wait_for 30 "the keys typed did not reach the dialog: its OK showed no message" programs_windows 2
 window_shown Unranked || fail "OK closed the dialog on 0 rows"
-sleep 0.3
+# Return goes to the message once it holds the focus.
+message=$(find_windows "[KH]-Tarnhollow" | grep -vx "$main")
+wait_input_focus "$message" "the message"
 xdotool key Return
-for _ in $(seq 60); do
-    [ "$(programs_windows)" = 1 ] && break
-    sleep 0.05
-done
-[ "$(programs_windows)" = 1 ] || fail "Return left the message open"
+wait_for 30 "Return left the message open" programs_windows 1
 # Cancel: the main window takes the focus and input again.
 click_at "$dialog" 36 148
 wait_window_gone Unranked "Cancel left the dialog open"

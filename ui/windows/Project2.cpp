@@ -1,8 +1,10 @@
 // Program start: the title, the main window set up and shown, the other
 // windows created hidden once it is on the screen, then the event loop until
 // the main window closes.
+#include <chrono>
 #include <optional>
 
+#include "platform/EndAnyway.h"
 #include "platform/store/TRegistry.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/PlatformChoice.h"
@@ -64,5 +66,7 @@ int main(int argc, char** argv) {
     const int code = QApplication::exec();
     // At rest the store is one file, the one a player copies to keep it.
     platform::TRegistry::FoldLog();
+    // Saved: a teardown of Qt's that stalls cannot keep the program alive.
+    platform::EndAnywayAfter(std::chrono::seconds(20), code);
     return code;
 }

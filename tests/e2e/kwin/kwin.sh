@@ -57,7 +57,7 @@ SCRIPT
         "$home/bin/kwin_wayland" --virtual --width 1024 --height 768 --socket tarnhollow-kwin \
         --xwayland "$home/bin/session" >"$E2E_TMP/kwin.log" 2>&1 &
     KWIN_PIDS+=($!)
-    take_session_displays KWin "${KWIN_PIDS[0]}" "$E2E_TMP/kwin.log" "$env_file" 400
+    take_session_displays KWin "${KWIN_PIDS[0]}" "$E2E_TMP/kwin.log" "$env_file"
     KWIN_PIDS+=("$E2E_SESSION_PID")
     [ -n "${DISPLAY:-}" ] || fail "KWin started no XWayland: $(grep -i xwl "$E2E_TMP/kwin.log" | tail -n 3)"
     unset QT_QPA_PLATFORM XAUTHORITY
@@ -74,7 +74,7 @@ SCRIPT
 pointer() {
     local answer
     echo "$*" >&7
-    read -r -t 10 answer <&8 || fail "the fake pointer did not answer '$*': $(cat "$E2E_TMP/pointer.log")"
+    read -r -t 30 answer <&8 || fail "the fake pointer did not answer '$*' within 30 s: $(cat "$E2E_TMP/pointer.log")"
     [ "$answer" = ok ] || fail "fake pointer: '$*': $answer"
 }
 click_screen() {
@@ -124,14 +124,11 @@ SCRIPT
         --method org.kde.kwin.Scripting.loadScript "$script" "$name" >/dev/null || fail "KWin did not load a script"
     gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
     local line=
-    for _ in $(seq 100); do
-        line=$(grep -a -o "$marker .*" "$E2E_TMP/kwin.log" | head -n1 || true)
-        [ -n "$line" ] && break
-        sleep 0.05
-    done
+    script_printed() { line=$(grep -a -o "$marker .*" "$E2E_TMP/kwin.log" | head -n1 || true); [ -n "$line" ]; }
+    within 30 script_printed || true
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null || true
-    [ -n "$line" ] || fail "KWin's script printed nothing"
+    [ -n "$line" ] || fail "KWin's script printed nothing within 30 s"
     echo "${line#"$marker "}" | sed 's/"$//'
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
-"""A pointer and a camera for the whole-program tests on mutter's headless
-Wayland session, through mutter's own remote-desktop and screen-cast
-interfaces on the session bus (a headless compositor has no input devices
-and no screen to read).
+"""A pointer for the whole-program tests on mutter's headless Wayland
+session, through mutter's own remote-desktop interface on the session bus
+(a headless compositor has no input devices). Absolute motion is given in
+the coordinates of a screen-cast stream of the monitor, made for it.
 
 Reads one command a line from the FIFO named in its first argument and
 writes exactly one line back to the FIFO named in its second, once the
@@ -11,13 +11,11 @@ command has been carried out:
   move X Y       ->  "ok": the pointer moves to point (X, Y) of the monitor
   press B        ->  "ok": button B goes down (1 left, 2 middle, 3 right)
   release B      ->  "ok": button B goes up
-  shot PATH      ->  "ok": a PNG of the monitor is written to PATH
   anything else  ->  "error ..."
 
 It prints "ready" on standard output once the session runs, and ends the
 session when its command FIFO closes.
 """
-import subprocess
 import sys
 
 from gi.repository import Gio, GLib
@@ -30,15 +28,16 @@ BUTTONS = {"1": 0x110, "2": 0x112, "3": 0x111}
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
 
+# mutter answers from its main loop, which a busy machine may keep a while.
 def call(service, path, interface, method, args=None, reply=None):
     return bus.call_sync(service, path, interface, method, args,
                          GLib.VariantType(reply) if reply else None,
-                         Gio.DBusCallFlags.NONE, 10000, None)
+                         Gio.DBusCallFlags.NONE, 30000, None)
 
 
 def start():
     """Starts a remote-desktop session with a screen cast of the monitor;
-    returns the session, the stream and the stream's PipeWire node."""
+    returns the session and the stream."""
     session = call(REMOTE, "/org/gnome/Mutter/RemoteDesktop", REMOTE, "CreateSession",
                    reply="(o)").unpack()[0]
     session_id = call(REMOTE, session, "org.freedesktop.DBus.Properties", "Get",
@@ -60,14 +59,15 @@ def start():
     bus.signal_subscribe(None, CAST + ".Stream", "PipeWireStreamAdded", stream, None,
                          Gio.DBusSignalFlags.NONE, added)
     call(REMOTE, session, REMOTE + ".Session", "Start")
-    GLib.timeout_add_seconds(10, loop.quit)
+    # The stream takes pointer motion once PipeWire carries it.
+    GLib.timeout_add_seconds(60, loop.quit)
     loop.run()
     if not nodes:
-        raise RuntimeError("the screen cast gave no PipeWire stream")
-    return session, stream, nodes[0]
+        raise RuntimeError("the screen cast gave no PipeWire stream within 60 s")
+    return session, stream
 
 
-def carry_out(line, session, stream, node):
+def carry_out(line, session, stream):
     words = line.split()
     if not words:
         return "error empty command"
@@ -77,23 +77,6 @@ def carry_out(line, session, stream, node):
     elif words[0] in ("press", "release") and len(words) == 2 and words[1] in BUTTONS:
         call(REMOTE, session, REMOTE + ".Session", "NotifyPointerButton",
              GLib.Variant("(ib)", (BUTTONS[words[1]], words[0] == "press")))
-    elif words[0] == "shot" and len(words) == 2:
-        # A consumer that joins the stream while mutter is busy can wait for
-        # a frame that never comes (seen on a machine running other suites
-        # beside this one); a fresh one gets the frame a joining consumer is
-        # sent.
-        for attempt in range(3):
-            try:
-                result = subprocess.run(
-                    ["gst-launch-1.0", "-q", "pipewiresrc", "path=%d" % node, "num-buffers=1",
-                     "!", "videoconvert", "!", "pngenc", "!", "filesink", "location=" + words[1]],
-                    capture_output=True, timeout=10)
-                break
-            except subprocess.TimeoutExpired:
-                if attempt == 2:
-                    raise
-        if result.returncode != 0:
-            return "error screenshot: " + result.stderr.decode(errors="replace").strip()
     else:
         return "error unknown command"
     # Sent; a round trip on the bus makes sure mutter has read it.
@@ -102,13 +85,13 @@ def carry_out(line, session, stream, node):
 
 
 def main():
-    session, stream, node = start()
+    session, stream = start()
     print("ready", flush=True)
     with open(sys.argv[1]) as commands, open(sys.argv[2], "w") as replies:
         for line in commands:
             try:
-                answer = carry_out(line, session, stream, node)
-            except (GLib.Error, ValueError, subprocess.TimeoutExpired) as error:
+                answer = carry_out(line, session, stream)
+            except (GLib.Error, ValueError) as error:
                 answer = "error " + str(error).replace("\n", " ")
             replies.write(answer + "\n")
             replies.flush()

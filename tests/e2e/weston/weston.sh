@@ -52,12 +52,11 @@ start_weston() {
     WESTON_PID=$!
     # Read-write, so that neither open waits for the other side.
     exec 7<>"$TARNHOLLOW_SEAT_COMMANDS" 8<>"$TARNHOLLOW_SEAT_REPLIES"
-    for _ in $(seq 200); do
-        grep -q "test seat: ready" "$E2E_TMP/weston.log" && [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    weston_ready() {
         kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended: $(cat "$E2E_TMP/weston.log")"
-        sleep 0.05
-    done
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston did not start: $(cat "$E2E_TMP/weston.log")"
+        grep -q "test seat: ready" "$E2E_TMP/weston.log" && [ -S "$XDG_RUNTIME_DIR/$socket" ]
+    }
+    within 60 weston_ready || fail "weston did not start within 60 s: $(cat "$E2E_TMP/weston.log")"
     export WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
     unset DISPLAY
 }
@@ -78,14 +77,15 @@ stop_weston() {
 seat() {
     local answer
     echo "$*" >&7
-    read -r -t 10 answer <&8 || fail "the test seat did not answer '$*'"
+    # Weston answers from its main loop, which a busy machine may keep a while.
+    read -r -t 30 answer <&8 || fail "the test seat did not answer '$*' within 30 s"
     case $answer in error*) fail "test seat: '$*': $answer" ;; esac
     echo "$answer"
 }
 
 # Waits for a window titled exactly $1; prints its surface "x y width height"
 # in screen coordinates (Qt's own frame drawn around the window included).
-wayland_window() { wait_answer 200 0.05 "no window titled '$1'" seat "window $1"; }
+wayland_window() { wait_answer 60 "no window titled '$1'" seat "window $1"; }
 
 # Clicks button $3 (1 left, 2 middle, 3 right) at screen point ($1, $2).
 wayland_click() {
