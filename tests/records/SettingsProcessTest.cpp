@@ -66,36 +66,46 @@ TEST_F(SettingsProcesses, TwoCopiesClosingAtOnceLeaveOneCopysSettings) {
 
     int go[2];
     ASSERT_EQ(pipe(go), 0);
+    // The second copy closes once more after the first has ended, so that its
+    // settings are known to land however the two were scheduled meanwhile.
+    int firstDone[2];
+    ASSERT_EQ(pipe(firstDone), 0);
     pid_t children[2];
     for (int who = 0; who < 2; ++who) {
         children[who] = fork();
         ASSERT_GE(children[who], 0);
         if (children[who] == 0) {
             close(go[1]);
+            close(firstDone[who]);  // the first keeps the writing end, the second the reading end
             char byte;
             if (read(go[0], &byte, 1) != 1) _exit(5);
             try {
                 for (int i = 0; i < 150; ++i) records::WriteSettings(kCopies[who]);
+                if (who == 1) {
+                    while (read(firstDone[0], &byte, 1) > 0) {
+                    }
+                    records::WriteSettings(kCopies[who]);
+                }
             } catch (...) {
                 _exit(2);
             }
             _exit(0);
         }
     }
+    close(firstDone[0]);
+    close(firstDone[1]);
     close(go[0]);
     ASSERT_EQ(write(go[1], "gg", 2), 2);  // both start together
     close(go[1]);
 
     RawStore raw(file);
     int looks = 0;
-    int secondSeen = 0;
     int mixed = 0;
     std::string example;
     int running = 2;
     while (running > 0) {
         const Snapshot seen = Look(raw);
         ++looks;
-        if (seen == second) ++secondSeen;
         if (seen != first && seen != second) {
             if (mixed++ == 0) {
                 for (const auto& [name, hex] : seen) example += name + "=" + hex + " ";
@@ -111,9 +121,8 @@ TEST_F(SettingsProcesses, TwoCopiesClosingAtOnceLeaveOneCopysSettings) {
         }
     }
     EXPECT_EQ(mixed, 0) << "of " << looks << " looks, for instance " << example;
-    EXPECT_GT(secondSeen, 0) << "the second copy's close was never seen";
     const Snapshot last = Look(raw);
-    EXPECT_TRUE(last == first || last == second);
+    EXPECT_TRUE(last == second) << "the second copy's last close was lost";
     EXPECT_EQ(raw.IntegrityCheck(), "ok");
 }
 
