@@ -91,10 +91,9 @@ test_packages=(
   # the tests' ways into mutter's and KWin's pointers and screens
   python3-gi
   libglib2.0-bin
-  gstreamer1.0-pipewire
-  gstreamer1.0-tools
-  gstreamer1.0-plugins-base
-  gstreamer1.0-plugins-good
+  # the desktop portal and its GTK back end, which say GNOME's dark style
+  xdg-desktop-portal
+  xdg-desktop-portal-gtk
   # Qt's GTK platform theme, which a GNOME desktop loads, for the dark-style test
   qt6-gtk-platformtheme
   # KDE's platform theme, for the Breeze Dark test: Qt 6's on Debian 13 (Debian

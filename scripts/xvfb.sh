@@ -6,15 +6,16 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
+    # A busy machine may take seconds; a server that ends is not waited for.
+    local deadline=$((SECONDS + 60))
+    until [ -s "$display_file" ]; do
+        if ((SECONDS >= deadline)) || ! kill -0 "$XVFB_PID" 2>/dev/null; then
+            rm -f "$display_file"
+            echo "Xvfb did not give its display (waited up to 60 s)" >&2
+            return 1
+        fi
         sleep 0.05
     done
-    if [ ! -s "$display_file" ]; then
-        rm -f "$display_file"
-        echo "Xvfb did not start" >&2
-        return 1
-    fi
     export DISPLAY=":$(head -n1 "$display_file")"
     rm -f "$display_file"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -26,10 +27,12 @@ start_xvfb() {
 start_openbox() {
     XDG_CONFIG_HOME=/nonexistent openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    local deadline=$((SECONDS + 60))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        if ((SECONDS >= deadline)) || ! kill -0 "$WM_PID" 2>/dev/null; then
+            echo "openbox did not manage the screen (waited up to 60 s)" >&2
+            return 1
+        fi
         sleep 0.05
     done
-    echo "openbox did not start" >&2
-    return 1
 }

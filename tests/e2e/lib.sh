@@ -21,7 +21,21 @@ e2e_cleanup() {
     [ -n "$E2E_WM_PID" ] && kill "$E2E_WM_PID" 2>/dev/null || true
     [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
     [ -n "$E2E_BUS_PID" ] && kill "$E2E_BUS_PID" 2>/dev/null || true
+    unmount_below "$E2E_TMP"
     rm -rf "$E2E_TMP"
+}
+
+# A desktop portal that a program under test starts on the test's bus starts
+# its document portal too, which mounts its files in the test's runtime
+# folder; the mount may outlive the test by a moment. Detached, it lets the
+# folder go.
+unmount_below() {
+    local mount
+    findmnt -rn -o TARGET 2>/dev/null | awk -v below="$1/" 'index($0, below) == 1' | sort -r |
+        while read -r mount; do
+            fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null ||
+                umount -l "$mount" 2>/dev/null || true
+        done
 }
 trap e2e_cleanup EXIT
 

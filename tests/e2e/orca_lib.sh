@@ -43,8 +43,9 @@ CONF
         --log-dir "$E2E_TMP" >"$E2E_TMP/speechd.out" 2>&1 &
     READERS_SPEECHD_PID=$!
     # Orca gives up on speech after 10 s; the socket must be there first.
-    for _ in $(seq 200); do [ -S "$E2E_TMP/speechd.sock" ] && break; sleep 0.05; done
-    [ -S "$E2E_TMP/speechd.sock" ] || fail "speech-dispatcher did not start: $(cat "$E2E_TMP/speechd.out")"
+    within 60 speech_socket_or_gone || true
+    [ -S "$E2E_TMP/speechd.sock" ] ||
+        fail "speech-dispatcher did not make its socket (waited up to 60 s): $(cat "$E2E_TMP/speechd.out")"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -63,13 +64,22 @@ start_orca() {
     env "${locale[@]}" /usr/bin/python3 "$ORCA_LIB_DIR/orca_run.py" "$E2E_TMP/orca" "$log" "$@" \
         >"$log.out" 2>&1 &
     ORCA_PID=$!
-    for _ in $(seq 300); do
-        # "Screen reader on", in Orca's language.
-        grep -q "SPEECH OUTPUT: '" "$log" 2>/dev/null && return 0
-        kill -0 "$ORCA_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    fail "Orca did not start: $(tail -5 "$log.out")"
+    # "Screen reader on", in Orca's language.
+    within 60 orca_spoke_or_gone "$log" || true
+    grep -q "SPEECH OUTPUT: '" "$log" 2>/dev/null && return 0
+    fail "Orca did not say it was on (waited up to 60 s): $(tail -5 "$log.out")"
+}
+
+# True once speech-dispatcher's socket is there, or it has ended.
+speech_socket_or_gone() {
+    [ -S "$E2E_TMP/speechd.sock" ] && return 0
+    ! kill -0 "$READERS_SPEECHD_PID" 2>/dev/null
+}
+
+# True once Orca has spoken into log $1, or has ended.
+orca_spoke_or_gone() {
+    grep -q "SPEECH OUTPUT: '" "$1" 2>/dev/null && return 0
+    ! kill -0 "$ORCA_PID" 2>/dev/null
 }
 
 # Orca 48 handles its signals in Python, which waits while Orca sits in its
