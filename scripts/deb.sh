@@ -4,6 +4,7 @@
 #
 #   scripts/deb.sh source                 # the source package only
 #   scripts/deb.sh build RELEASE          # bookworm, trixie or sid
+#   scripts/deb.sh host                   # the .deb for this machine's release
 #
 # "source" makes the orig tarball from the commit (git archive, the debian/
 # folder left out) and the source package around it, in $OUT/source. The
@@ -18,6 +19,11 @@
 # it lists), blhc on the verbose build log, and tests/package/deb_test.sh
 # on the .deb. Any error or warning fails the build. The results go to $OUT/RELEASE. Needs root.
 #
+# "host" builds the same source package's binary package on this machine,
+# for its own release (what `make package` does): the missing Build-Depends
+# installed (as root), dpkg-buildpackage in $OUT/host, the .deb checked by
+# tests/package/deb_test.sh and copied to $OUT/.. (the build folder).
+#
 # OUT is $TARNHOLLOW_DEB_OUT, by default build/deb in the source tree; JOBS
 # the build's parallel jobs (4).
 set -euo pipefail
@@ -27,7 +33,7 @@ out=${TARNHOLLOW_DEB_OUT:-$source_dir/build/deb}
 jobs=${JOBS:-4}
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number, not '$jobs'" >&2; exit 2; }
 
-usage() { echo "usage: $0 source | build bookworm|trixie|sid" >&2; exit 2; }
+usage() { echo "usage: $0 source | build bookworm|trixie|sid | host" >&2; exit 2; }
 
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 upstream=${version%-*}
@@ -126,12 +132,40 @@ build() {
     echo "Built and checked on $release in $((SECONDS - start)) s: $out/$release"
 }
 
+host() {
+    local work=$out/host
+    mkdir -p "$out"
+    (
+        flock 8
+        make_source
+        rm -rf "$work"
+        cp -r "$out/source" "$work"
+    ) 8>"$out/.source.lock"
+    cd "$work"
+    dpkg-source -x "tarnhollow_$version.dsc" "tarnhollow-$upstream" >/dev/null 2>&1
+    if ! (cd "tarnhollow-$upstream" && dpkg-checkbuilddeps) 2>/dev/null; then
+        [ "$(id -u)" = 0 ] || { (cd "tarnhollow-$upstream" && dpkg-checkbuilddeps); exit 1; }
+        echo "Installing the Build-Depends"
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 build-dep -y -qq \
+            --no-install-recommends "./tarnhollow_$version.dsc" >/dev/null
+    fi
+    local start=$SECONDS status=0
+    (cd "tarnhollow-$upstream" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -b -us -uc) \
+        >"tarnhollow_${version}_amd64.build" 2>&1 || status=$?
+    if [ $status != 0 ]; then tail -n 60 "tarnhollow_${version}_amd64.build"; exit 1; fi
+    bash "$source_dir/tests/package/deb_test.sh" "tarnhollow_${version}_amd64.deb"
+    cp "tarnhollow_${version}_amd64.deb" "$out/.."
+    echo "Built in $((SECONDS - start)) s: $(cd "$out/.." && pwd)/tarnhollow_${version}_amd64.deb"
+}
+
 # In braces, read whole before it runs: an edit of this file during a long
 # build cannot change what the build goes on to do.
 {
     case ${1:-} in
         source) make_source ;;
         build) [ $# = 2 ] || usage; build "$2" ;;
+        host) host ;;
         *) usage ;;
     esac
     exit
