@@ -134,10 +134,14 @@ exec chroot "$root" /usr/bin/env -i \
     /bin/bash -c "cd /pkg && $cmd"
 INNER
 )
-unshare --mount --pid --fork --kill-child -- bash -c "$inner" inner "$root" "$layer" "$archives" "$dir" "$@" 0<&0 &
-inside=$!
-trap 'kill -KILL "$inside" 2>/dev/null; [ -z "$layer" ] || rm -rf "$layer"' TERM INT HUP
-status=0
-wait "$inside" || status=$?
-kill -0 "$inside" 2>/dev/null && { wait "$inside" || status=$?; }
-exit "$status"
+# In braces, read whole before it runs: an edit of this file during a long
+# run cannot change what the run goes on to do.
+{
+    unshare --mount --pid --fork --kill-child -- bash -c "$inner" inner "$root" "$layer" "$archives" "$dir" "$@" 0<&0 &
+    inside=$!
+    trap 'kill -KILL "$inside" 2>/dev/null; [ -z "$layer" ] || rm -rf "$layer"' TERM INT HUP
+    status=0
+    wait "$inside" || status=$?
+    kill -0 "$inside" 2>/dev/null && { wait "$inside" || status=$?; }
+    exit "$status"
+}

@@ -55,6 +55,7 @@ expected=$(sort <<'LIST'
 ./usr/share/icons/hicolor/128x128/apps/tarnhollow.png
 ./usr/share/icons/hicolor/256x256/apps/tarnhollow.png
 ./usr/share/man/man6/tarnhollow.6.gz
+./usr/share/lintian/overrides/tarnhollow
 ./usr/share/metainfo/example.korvane_hub.tarnhollow.metainfo.xml
 LIST
 )
