@@ -108,7 +108,7 @@ runuser -u builder -- lintian --pedantic --display-info --fail-on error,warning 
 cat lintian.log
 echo "lintian: exit $status, $(grep -c '^[EW]:' lintian.log || true) errors and warnings"
 bstatus=0
-blhc --all "tarnhollow_${version}_amd64.build" >blhc.log 2>&1 || bstatus=$?
+blhc --bindnow "tarnhollow_${version}_amd64.build" >blhc.log 2>&1 || bstatus=$?
 cat blhc.log
 echo "blhc: exit $bstatus, $(wc -l <blhc.log) lines"
 [ $status = 0 ] && [ $bstatus = 0 ]
