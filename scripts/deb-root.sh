@@ -90,14 +90,12 @@ make_root() {
     mv "$new" "$root"
 }
 
+# One run of a release at a time: its runs share the downloaded packages,
+# which apt locks while it works.
 mkdir -p "$cache"
 exec 9>"$root.lock"
-if [ "$mode" = base ]; then flock 9; else flock -s 9; fi
-# Made under the exclusive lock, entered under a shared one by fresh runs.
-if [ ! -e "$root/.tarnhollow-root" ]; then
-    flock -u 9; flock 9; make_root; flock -u 9
-    if [ "$mode" = base ]; then flock 9; else flock -s 9; fi
-fi
+flock 9
+make_root
 mkdir -p "$archives/partial"
 
 layer=
