@@ -91,7 +91,7 @@ unshare --net -- runuser -u builder -- bash -c \
     >"$log" 2>&1 || status=$?
 echo "dpkg-buildpackage on $release: exit $status after $(( $(date +%s) - start )) s"
 mkdir -p "/pkg/$release"
-rm -f "/pkg/$release"/*
+rm -rf "/pkg/$release"/*
 cp "$log" /build/*.deb /build/*.changes /build/*.buildinfo /build/*.dsc /build/*.tar.* "/pkg/$release/" 2>/dev/null || true
 if [ $status != 0 ]; then
     tail -n 60 "$log"
