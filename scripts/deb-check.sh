@@ -5,6 +5,7 @@
 #   scripts/deb-check.sh RELEASE autopkgtest   # debian/tests on the installed package
 #   scripts/deb-check.sh RELEASE piuparts      # install, purge, nothing left
 #   scripts/deb-check.sh RELEASE appstream     # appstreamcli compose on its files
+#   scripts/deb-check.sh RELEASE appstream-fault   # the same without the icons: must fail
 #   scripts/deb-check.sh RELEASE reprotest     # two builds that differ, the same bytes
 #   scripts/deb-check.sh RELEASE reprotest-fault   # the same, on a build made
 #                                              # unreproducible on purpose: must differ
@@ -17,7 +18,7 @@ source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${TARNHOLLOW_DEB_OUT:-$source_dir/build/deb}
 jobs=${JOBS:-4}
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number, not '$jobs'" >&2; exit 2; }
-usage() { echo "usage: $0 bookworm|trixie|sid autopkgtest|piuparts|appstream|reprotest|reprotest-fault" >&2; exit 2; }
+usage() { echo "usage: $0 bookworm|trixie|sid autopkgtest|piuparts|appstream[-fault]|reprotest[-fault]" >&2; exit 2; }
 [ $# = 2 ] || usage
 release=$1 check=$2
 case $release in bookworm|trixie|sid) ;; *) usage ;; esac
@@ -28,7 +29,9 @@ dsc=tarnhollow_$version.dsc
 [ -f "$out/$release/$deb" ] && [ -f "$out/$release/$dsc" ] ||
     { echo "No $deb and $dsc in $out/$release: run scripts/deb.sh build $release first." >&2; exit 1; }
 
-in_root() { bash "$source_dir/scripts/deb-root.sh" "$release" fresh "$out" bash -c "$1" check "$release" "$version" "$jobs"; }
+in_root() {
+    bash "$source_dir/scripts/deb-root.sh" "$release" fresh "$out" bash -c "$1" check "$release" "$version" "$jobs" "${2:-}"
+}
 
 # The tests of debian/tests/control, the package installed from the .deb,
 # run as the ordinary user "builder" (autopkgtest's null server: in this root).
@@ -59,6 +62,8 @@ apt-get install -qq appstream appstream-compose >/tmp/tools.log 2>&1 || { cat /t
 work=/tmp/compose
 mkdir -p "$work/root"
 dpkg-deb -x "/pkg/$release/tarnhollow_${version}_amd64.deb" "$work/root"
+# The fault: the package without its icons, which no catalog may take.
+[ "$4" != fault ] || rm -r "$work/root/usr/share/icons"
 status=0
 appstreamcli compose --no-net --origin=tarnhollow --result-root="$work/out" --hints-dir="$work/hints" \
     --data-dir="$work/out/data" --icons-dir="$work/out/icons" "$work/root" >"$work/compose.log" 2>&1 || status=$?
@@ -69,13 +74,18 @@ cp -r "$work/out" "$work/hints" "/pkg/$release/appstream/" 2>/dev/null || true
 catalog=$(find "$work/out/data" -name '*.xml.gz' | head -n1)
 [ -n "$catalog" ] || { echo "no catalog composed"; exit 1; }
 zcat "$catalog" >"$work/catalog.xml"
-hints=$(find "$work/hints" -type f -exec cat {} + 2>/dev/null || true)
-if grep -Eq '"(error|warning)"|severity: *(error|warning)|<(error|warning)>' <<<"$hints"; then
+[ -n "$(find "$work/hints" -name '*.hints.yaml')" ] || { echo "no hints file written"; exit 1; }
+# The hints file defines each tag with its severity, then lists the hints.
+hints=$(awk '/^- Tag: /{t=$3} /^  Severity: /{sev[t]=$2} /^    - tag: /{print $3 " (" sev[$3] ")"}' \
+    "$work"/hints/*.hints.yaml)
+echo "appstream hints: ${hints:-none}" | tr '\n' ' '; echo
+if grep -Eq '\((error|warning)\)$' <<<"$hints"; then
     echo "appstream hints with errors or warnings:"; echo "$hints"; exit 1
 fi
-grep -q '<icon type="cached"[^>]*>tarnhollow.png</icon>\|<icon type="cached"[^>]*>[^<]*tarnhollow[^<]*</icon>' "$work/catalog.xml" ||
+grep -q '<icon type="cached"[^>]*>[^<]*tarnhollow[^<]*\.png</icon>' "$work/catalog.xml" ||
     { echo "the catalog entry has no cached icon:"; cat "$work/catalog.xml"; exit 1; }
-ls "$work"/out/icons/*/tarnhollow*.png >/dev/null 2>&1 || ls -R "$work/out/icons"
+[ "$(find "$work/out/icons" -name '*tarnhollow*.png' | wc -l)" -ge 1 ] ||
+    { echo "no icon stored beside the catalog"; exit 1; }
 languages=$(grep -o '<summary xml:lang="[^"]*"' "$work/catalog.xml" | wc -l)
 [ "$languages" -ge 5 ] || { echo "the catalog entry has $languages translated summaries:"; cat "$work/catalog.xml"; exit 1; }
 echo "appstream on $release: one component, cached icon, $languages translated summaries, no errors or warnings"
@@ -145,6 +155,12 @@ piuparts_check() {
     case $check in
         autopkgtest) in_root "$autopkgtest_check" ;;
         appstream) in_root "$appstream_check" ;;
+        appstream-fault)
+            if in_root "$appstream_check" fault; then
+                echo "appstream-fault: a package without icons passed" >&2; exit 1
+            fi
+            echo "appstream-fault: the package without icons was refused"
+            ;;
         reprotest) bash "$source_dir/scripts/deb-root.sh" "$release" fresh "$out" \
                        bash -c "$reprotest_check" check "$release" "$version" "$jobs" 0 ;;
         reprotest-fault)
