@@ -45,9 +45,10 @@ status=0
 autopkgtest --user=builder --output-dir="/pkg/$release/autopkgtest" \
     "/pkg/$release/tarnhollow_${version}_amd64.deb" "/pkg/$release/tarnhollow_$version.dsc" -- null \
     >"/pkg/$release/autopkgtest.log" 2>&1 || status=$?
-tail -n 40 "/pkg/$release/autopkgtest.log"
+sed -n '/@@@@ summary/,$p' "/pkg/$release/autopkgtest.log" | grep -v '^autopkgtest \['
 echo "autopkgtest on $release: exit $status"
-exit $status
+# 2: a test was skipped (there are no flaky ones); anything else but 0 fails.
+[ $status = 0 ] || [ $status = 2 ]
 INNER
 )
 
