@@ -125,7 +125,7 @@ status=0
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" unshare --net -- \
     reprotest --vary=-all,+build_path,+time,+timezone,+locales,+umask,+user_group,+fileordering,+home,+environment \
     --vary=user_group.available+=builder:builder \
-    --store-dir="/pkg/$release/$name" src '*.deb' -- null \
+    --store-dir="/pkg/$release/$name" src '../*.deb' -- null \
     >"/pkg/$release/$name.log" 2>&1 || status=$?
 tail -n 15 "/pkg/$release/$name.log"
 echo "reprotest on $release$([ "$fault" = 1 ] && echo ', a time stamp in the program' || true): exit $status"
