@@ -102,7 +102,7 @@ reprotest_check=$(cat <<'INNER'
 set -euo pipefail
 release=$1 version=$2 jobs=$3 fault=$4
 apt-get update -qq
-apt-get install -qq reprotest disorderfs faketime diffoscope-minimal fuse3 >/tmp/tools.log 2>&1 ||
+apt-get install -qq reprotest disorderfs faketime diffoscope-minimal fuse3 sudo >/tmp/tools.log 2>&1 ||
     { cat /tmp/tools.log; exit 1; }
 apt-get build-dep -qq "/pkg/$release/tarnhollow_$version.dsc" >/tmp/build-dep.log 2>&1 ||
     { cat /tmp/build-dep.log; exit 1; }
