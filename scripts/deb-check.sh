@@ -95,7 +95,9 @@ INNER
 
 # Two builds of the source package that differ in build path, time (by a
 # year and more), time zone, locale, umask, user and group, file order
-# (disorderfs), home folder and environment, compared byte for byte. The
+# (disorderfs), home folder and environment, compared byte for byte. Each
+# build takes its outputs into its own tree: both builds' trees share a
+# parent, where the second build's user could not replace the first's files. The
 # fault variant writes the build's time into the program: its builds must
 # differ, or the check proves nothing.
 reprotest_check=$(cat <<'INNER'
@@ -119,13 +121,19 @@ execute_after_dh_auto_install:
 	objcopy --add-section .note.stamp=debian/build-stamp debian/tarnhollow/usr/games/tarnhollow
 RULES
 fi
+# fusermount (disorderfs) reads the mounts there; sudo (the other user)
+# looks its host up.
+ln -sf /proc/self/mounts /etc/mtab
+echo "127.0.0.1 $(hostname)" >>/etc/hosts
 name=reprotest$([ "$fault" = 1 ] && echo -fault || true)
 rm -rf "/pkg/$release/$name"
 status=0
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" unshare --net -- \
     reprotest --vary=-all,+build_path,+time,+timezone,+locales,+umask,+user_group,+fileordering,+home,+environment \
     --vary=user_group.available+=builder:builder \
-    --store-dir="/pkg/$release/$name" src '../*.deb' -- null \
+    --store-dir="/pkg/$release/$name" \
+    -c 'dpkg-buildpackage --no-sign -b; s=$?; mkdir -p debian/out; mv ../tarnhollow*_amd64.* debian/out/; exit $s' \
+    src 'debian/out/*.deb' -- null \
     >"/pkg/$release/$name.log" 2>&1 || status=$?
 tail -n 15 "/pkg/$release/$name.log"
 echo "reprotest on $release$([ "$fault" = 1 ] && echo ', a time stamp in the program' || true): exit $status"
