@@ -45,7 +45,7 @@ status=0
 autopkgtest --user=builder --output-dir="/pkg/$release/autopkgtest" \
     "/pkg/$release/tarnhollow_${version}_amd64.deb" "/pkg/$release/tarnhollow_$version.dsc" -- null \
     >"/pkg/$release/autopkgtest.log" 2>&1 || status=$?
-sed -n '/@@@@ summary/,$p' "/pkg/$release/autopkgtest.log" | grep -v '^autopkgtest \['
+cat "/pkg/$release/autopkgtest/summary" 2>/dev/null || tail -n 20 "/pkg/$release/autopkgtest.log"
 echo "autopkgtest on $release: exit $status"
 # 2: a test was skipped (there are no flaky ones); anything else but 0 fails.
 [ $status = 0 ] || [ $status = 2 ]
