@@ -17,7 +17,8 @@
 # (unshare -n), the build-time tests run by dh_auto_test; then lintian
 # --pedantic on the .changes (the .dsc, the .deb files and the .buildinfo
 # it lists), blhc on the verbose build log, and tests/package/deb_test.sh
-# on the .deb. Any error or warning fails the build. The results go to $OUT/RELEASE. Needs root.
+# on the .deb. Any error or warning fails the build. The results go to
+# $OUT/RELEASE. Needs root.
 #
 # "host" builds the same source package's binary package on this machine,
 # for its own release (what `make package` does): the missing Build-Depends
