@@ -83,9 +83,10 @@ echo "appstream hints: ${hints:-none}" | tr '\n' ' '; echo
 if grep -Eq '\((error|warning)\)$' <<<"$hints"; then
     echo "appstream hints with errors or warnings:"; echo "$hints"; exit 1
 fi
-grep -q '<icon type="cached"[^>]*>[^<]*tarnhollow[^<]*\.png</icon>' "$work/catalog.xml" ||
+# Stored as PNG, or as JPEG XL by newer composers (unstable's).
+grep -Eq '<icon type="cached"[^>]*>[^<]*tarnhollow[^<]*\.(png|jxl)</icon>' "$work/catalog.xml" ||
     { echo "the catalog entry has no cached icon:"; cat "$work/catalog.xml"; exit 1; }
-[ "$(find "$work/out/icons" -name '*tarnhollow*.png' | wc -l)" -ge 1 ] ||
+[ "$(find "$work/out/icons" -name '*tarnhollow*.png' -o -name '*tarnhollow*.jxl' | wc -l)" -ge 1 ] ||
     { echo "no icon stored beside the catalog"; exit 1; }
 languages=$(grep -o '<summary xml:lang="[^"]*"' "$work/catalog.xml" | wc -l)
 [ "$languages" -ge 5 ] || { echo "the catalog entry has $languages translated summaries:"; cat "$work/catalog.xml"; exit 1; }
@@ -152,7 +153,10 @@ piuparts_check() {
     # build-essential; piuparts works on a copy of it and keeps its apt
     # settings (unstable's out-of-date Release file).
     bash "$source_dir/scripts/deb-root.sh" "$release" base "$out" true
+    # Unstable's debconf leaves its own cache folder behind on any install,
+    # which this machine's (Debian 12's) piuparts does not know to ignore.
     piuparts --existing-chroot="$cache/deb-$release" --distribution="$release" --keep-sources-list \
+        --ignore=/var/cache/debconf/tmp.ci/ \
         --mirror="${TARNHOLLOW_DEBIAN_MIRROR:-http://deb.debian.org/debian}" \
         --log-file="$out/$release/piuparts.log" "$out/$release/$deb" >/dev/null 2>&1 || status=$?
     tail -n 5 "$out/$release/piuparts.log"
