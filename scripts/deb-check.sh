@@ -6,7 +6,7 @@
 #   scripts/deb-check.sh RELEASE piuparts      # install, purge, nothing left
 #   scripts/deb-check.sh RELEASE appstream     # appstreamcli compose on its files
 #   scripts/deb-check.sh RELEASE appstream-fault   # the same without the icons: must fail
-#   scripts/deb-check.sh RELEASE reprotest     # two builds that differ, the same bytes
+#   scripts/deb-check.sh RELEASE reprotest     # a build that differs, the same bytes
 #   scripts/deb-check.sh RELEASE reprotest-fault   # the same, on a build made
 #                                              # unreproducible on purpose: must differ
 #
@@ -94,11 +94,13 @@ echo "appstream on $release: one component, cached icon, $languages translated s
 INNER
 )
 
-# Two builds of the source package that differ in build path, time (by a
-# year and more), time zone, locale, umask, user and group, file order
-# (disorderfs), home folder and environment, compared byte for byte. Each
-# build takes its outputs into its own tree: both builds' trees share a
-# parent, where the second build's user could not replace the first's files. The
+# A second build of the source package, compared byte for byte with the
+# one `deb.sh build` made (reprotest's control: /build/tarnhollow-VERSION,
+# the user builder, UTC, C.UTF-8, umask 022, today, the tests run). The
+# second differs in build path, time (by a year and more), time zone,
+# locale, umask, user and group, file order (disorderfs), home folder and
+# environment. It takes its outputs into its own tree, as reprotest's
+# builds share a parent folder that its other user could not write over. The
 # fault variant writes the build's time into the program: its builds must
 # differ, or the check proves nothing.
 reprotest_check=$(cat <<'INNER'
@@ -127,12 +129,15 @@ fi
 ln -sf /proc/self/mounts /etc/mtab
 echo "127.0.0.1 $(hostname)" >>/etc/hosts
 name=reprotest$([ "$fault" = 1 ] && echo -fault || true)
+control=/tmp/reprotest-control
+mkdir -p "$control/debian/out"
+cp "/pkg/$release"/tarnhollow*_"$version"_amd64.deb "$control/debian/out/"
 rm -rf "/pkg/$release/$name"
 status=0
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" unshare --net -- \
     reprotest --vary=-all,+build_path,+time,+timezone,+locales,+umask,+user_group,+fileordering,+home,+environment \
     --vary=user_group.available+=builder:builder \
-    --store-dir="/pkg/$release/$name" \
+    --store-dir="/pkg/$release/$name" --control-build="$control" \
     -c 'dpkg-buildpackage --no-sign -b; s=$?; mkdir -p debian/out; mv ../tarnhollow*_amd64.* debian/out/; exit $s' \
     src 'debian/out/*.deb' -- null \
     >"/pkg/$release/$name.log" 2>&1 || status=$?
