@@ -130,8 +130,8 @@ ln -sf /proc/self/mounts /etc/mtab
 echo "127.0.0.1 $(hostname)" >>/etc/hosts
 name=reprotest$([ "$fault" = 1 ] && echo -fault || true)
 control=/tmp/reprotest-control
-mkdir -p "$control/debian/out"
-cp "/pkg/$release"/tarnhollow*_"$version"_amd64.deb "$control/debian/out/"
+mkdir -p "$control/source-root/debian/out"
+cp "/pkg/$release"/tarnhollow*_"$version"_amd64.deb "$control/source-root/debian/out/"
 rm -rf "/pkg/$release/$name"
 status=0
 DEB_BUILD_OPTIONS="nocheck parallel=$jobs" unshare --net -- \
