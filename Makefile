@@ -4,11 +4,17 @@ BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 # SANITIZE=0 leaves the ASan+UBSan build out of `make test`.
 SANITIZE   ?= 1
-CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# Ninja where it is installed (`make run` installs it), asked when a build
+# folder is made, after the packages are in.
+CMAKE_GEN   = $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# A build folder made with Make prints no "Entering directory" for each step.
+MAKEFLAGS  += --no-print-directory
+# Where `make install` puts the program, and `make uninstall` takes it from.
+PREFIX     ?= /usr/local
 # Where `make test-debian13` keeps its Debian 13 root (and, in it, its build).
 DEBIAN13_ROOT ?= /var/cache/tarnhollow/debian13
 
-.PHONY: all run test test-debian13 deps deps-run build build-tests build-sanitize bench install package deb deb-checks clean
+.PHONY: all run test test-debian13 deps deps-run build build-tests build-sanitize bench install uninstall package deb deb-checks clean
 
 all: build
 
@@ -70,8 +76,13 @@ test-debian13:
 bench: build-tests
 	bash scripts/run-benchmarks.sh $(BUILD)
 
+# The program, its menu entry, icon, listing and manual page, below PREFIX
+# (through sudo where PREFIX is not yours to write); `make uninstall` with the
+# same PREFIX takes exactly those files away again.
 install: build
-	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+	@bash scripts/install.sh install $(BUILD) "$(PREFIX)"
+uninstall:
+	@bash scripts/install.sh uninstall $(BUILD) "$(PREFIX)"
 
 # The Debian package, tarnhollow_<version>_amd64.deb, in $(BUILD)/: the
 # source package of debian/, built on this machine for its own release.

@@ -2,8 +2,9 @@
 # How soon Orca speaks the board's cell after an arrow key, on the largest
 # board (16 x 30, a fresh store's first game), in Orca's default settings:
 # the median time from the key to the first word sent to speech, for Left and
-# Right (one cell) and for Up and Down (a whole row in Orca's defaults). The
-# programs given are measured side by side, round by round, in one run.
+# Right and for Up and Down (each the one cell landed on, where a board read
+# as a table has Orca read the whole row). The programs given are measured
+# side by side, round by round, in one run.
 #
 #   scripts/measure-orca-latency.sh [moves] build/ui/tarnhollow [other/tarnhollow ...]
 set -euo pipefail

@@ -5,7 +5,7 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation>Statistiky</translation>
+        <translation>Nejlepší časy</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
@@ -86,6 +86,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -105,7 +118,7 @@
     </message>
     <message>
         <source>not started</source>
-        <translation>nezačatá</translation>
+        <translation>ještě nezačala</translation>
     </message>
     <message>
         <source>running</source>
@@ -113,15 +126,15 @@
     </message>
     <message>
         <source>paused</source>
-        <translation>pozastavená</translation>
+        <translation>pozastavena</translation>
     </message>
     <message>
         <source>won</source>
-        <translation>vyhraná</translation>
+        <translation>vyhrána</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation>prohraná</translation>
+        <translation>prohrána</translation>
     </message>
     <message>
         <source>covered</source>
@@ -150,7 +163,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Hrací plocha: %1, %2, %3, %4</translation>
+        <translation>Hrací plocha: %1, %2, %3, hra %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -183,7 +196,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, hra %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -219,12 +232,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>řádek %1, sloupec %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>Soubor úložiště: %1</translation>
+        <translation>Datový soubor: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -272,7 +290,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>úložiště používá jiný program</translation>
+        <translation>datový soubor používá jiný program</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -316,11 +334,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; soubor nelze odložit stranou: %2</translation>
+        <translation>%1; soubor nelze přejmenovat: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Úložiště bylo poškozeno. Bylo odloženo stranou a vytvořeno nové.</translation>
+        <translation>Datový soubor byl poškozen. Byl ponechán pod jiným názvem a byl vytvořen nový.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -328,11 +346,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Nové úložiště: %1</translation>
+        <translation>Nový datový soubor: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Co se ještě dalo přečíst, zůstává v poškozeném souboru: nepodařilo se to zkopírovat do nového úložiště (%1).</translation>
+        <translation>Co se ještě dalo přečíst, zůstává v poškozeném souboru: nepodařilo se to zkopírovat do nového datového souboru (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -341,9 +359,9 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n hodnota, kterou se ještě podařilo přečíst, byla převedena do nového úložiště.</numerusform>
-            <numerusform>%n hodnoty, které se ještě podařilo přečíst, byly převedeny do nového úložiště.</numerusform>
-            <numerusform>%n hodnot, které se ještě podařilo přečíst, bylo převedeno do nového úložiště.</numerusform>
+            <numerusform>%n hodnota, kterou se ještě podařilo přečíst, byla převedena do nového datového souboru.</numerusform>
+            <numerusform>%n hodnoty, které se ještě podařilo přečíst, byly převedeny do nového datového souboru.</numerusform>
+            <numerusform>%n hodnot, které se ještě podařilo přečíst, bylo převedeno do nového datového souboru.</numerusform>
         </translation>
     </message>
     <message>
@@ -360,7 +378,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>úložiště nelze otevřít</translation>
+        <translation>datový soubor nelze otevřít</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -372,11 +390,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>není otevřen žádný klíč úložiště</translation>
+        <translation>v datovém souboru není otevřen žádný klíč</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>úložiště zápis odmítlo</translation>
+        <translation>datový soubor zápis odmítl</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -404,7 +422,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Další zavření okna zkusí uložení ještě jednou a pak Tarnhollow ukončí, ať se uložení podaří, nebo ne.</translation>
+        <translation>Když okno zavřete znovu, Tarnhollow se pokusí uložit ještě jednou a pak se ukončí, ať se to podaří, nebo ne.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +461,7 @@
     </message>
     <message>
         <source>Stats</source>
-        <translation>Statistiky</translation>
+        <translation>Nejlepší časy</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -521,7 +539,7 @@
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation>Statistiky</translation>
+        <translation>Nejlepší časy</translation>
     </message>
     <message>
         <source>Platz %1:</source>

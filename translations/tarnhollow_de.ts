@@ -84,6 +84,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -210,6 +223,11 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; die Datei kann nicht beiseitegelegt werden: %2</translation>
+        <translation>%1; die Datei lässt sich nicht umbenennen: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Die Speicherdatei war beschädigt. Sie wurde beiseitegelegt und eine neue angelegt.</translation>
+        <translation>Die Speicherdatei war beschädigt. Sie wurde unter anderem Namen aufbewahrt und eine neue angelegt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Erneutes Schließen des Fensters versucht es noch einmal und beendet Tarnhollow dann, ob gespeichert oder nicht.</translation>
+        <translation>Beim nächsten Schließen des Fensters versucht Tarnhollow noch einmal zu speichern und wird dann in jedem Fall beendet.</translation>
     </message>
 </context>
 <context>

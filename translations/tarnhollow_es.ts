@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Skilled</source>
-        <translation>Experto</translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -81,6 +81,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -146,7 +159,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Tablero: %1, %2, %3, %4</translation>
+        <translation>Tablero: %1, %2, %3, partida %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -176,7 +189,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, partida %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -210,12 +223,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>fila %1, columna %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>Archivo del almacén: %1</translation>
+        <translation>Archivo de datos: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -263,7 +281,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>otro programa está usando el almacén</translation>
+        <translation>otro programa está usando el archivo de datos</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; no se puede apartar: %2</translation>
+        <translation>%1; no se puede renombrar: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>El almacén estaba dañado. Se ha apartado y se ha creado uno nuevo.</translation>
+        <translation>El archivo de datos estaba dañado. Se ha guardado con otro nombre y se ha creado uno nuevo.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -319,11 +337,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Almacén nuevo: %1</translation>
+        <translation>Nuevo archivo de datos: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Lo que aún se podía leer sigue en el archivo dañado: no se pudo copiar al almacén nuevo (%1).</translation>
+        <translation>Lo que aún se podía leer sigue en el archivo dañado: no se pudo copiar al nuevo archivo de datos (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -332,8 +350,8 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n valor que aún se podía leer ha pasado al almacén nuevo.</numerusform>
-            <numerusform>%n valores que aún se podían leer han pasado al almacén nuevo.</numerusform>
+            <numerusform>%n valor que aún se podía leer ha pasado al nuevo archivo de datos.</numerusform>
+            <numerusform>%n valores que aún se podían leer han pasado al nuevo archivo de datos.</numerusform>
         </translation>
     </message>
     <message>
@@ -350,7 +368,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>no se pudo abrir el almacén</translation>
+        <translation>no se pudo abrir el archivo de datos</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -362,11 +380,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>no hay ninguna clave del almacén abierta</translation>
+        <translation>no hay ninguna clave abierta en el archivo de datos</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>el almacén rechazó la escritura</translation>
+        <translation>el archivo de datos rechazó la escritura</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Al cerrar de nuevo la ventana se intentará una vez más y después Tarnhollow terminará, se haya guardado o no.</translation>
+        <translation>Si vuelve a cerrar la ventana, Tarnhollow intentará guardar una vez más y después se cerrará, se haya guardado o no.</translation>
     </message>
 </context>
 <context>
@@ -413,7 +431,7 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>Partida nueva</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -421,7 +439,7 @@
     </message>
     <message>
         <source>Game</source>
-        <translation>Partida</translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Ranked</source>

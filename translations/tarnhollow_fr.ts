@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Enter your Name:</source>
-        <translation>Saisissez votre nom :</translation>
+        <translation>Saisissez votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>You`ve won this Game, but your Score was too low!</source>
-        <translation>Vous avez gagné, mais votre temps ne suffit pas pour le classement !</translation>
+        <translation>Vous avez gagné, mais votre temps ne suffit pas pour entrer au classement&#xa0;!</translation>
     </message>
     <message>
         <source>Anonymous</source>
@@ -22,8 +22,8 @@
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
         <translation>
-            <numerusform>Votre temps de %n seconde au niveau %1 est conservé : Tarnhollow l’enregistrera à la fermeture.</numerusform>
-            <numerusform>Votre temps de %n secondes au niveau %1 est conservé : Tarnhollow l’enregistrera à la fermeture.</numerusform>
+            <numerusform>Votre temps de %n seconde au niveau %1 est conservé&#xa0;: Tarnhollow l’enregistrera à la fermeture.</numerusform>
+            <numerusform>Votre temps de %n secondes au niveau %1 est conservé&#xa0;: Tarnhollow l’enregistrera à la fermeture.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -46,7 +46,7 @@
     <name>Game</name>
     <message>
         <source>You`ve won this Unranked Game!</source>
-        <translation>Vous avez gagné cette partie libre !</translation>
+        <translation>Vous avez gagné cette partie libre&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     <name>Numbers</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -81,6 +81,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -101,7 +114,7 @@
     </message>
     <message>
         <source>not started</source>
-        <translation>pas commencé</translation>
+        <translation>non commencée</translation>
     </message>
     <message>
         <source>running</source>
@@ -113,11 +126,11 @@
     </message>
     <message>
         <source>won</source>
-        <translation>gagné</translation>
+        <translation>gagnée</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation>perdu</translation>
+        <translation>perdue</translation>
     </message>
     <message>
         <source>covered</source>
@@ -146,7 +159,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Plateau : %1, %2, %3, %4</translation>
+        <translation>Plateau&#xa0;: %1, %2, %3, partie %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -171,12 +184,12 @@
     </message>
     <message>
         <source>Arrow keys, Home, End, Page Up and Page Down choose a cell; Space or Enter uncovers it; F flags it; R repeats the last uncover or flag; S tells the bombs left, the seconds and how the game stands.</source>
-        <translation>Les flèches, Début, Fin, Page précédente et Page suivante choisissent une case ; Espace ou Entrée la découvre ; F y pose un drapeau ; R répète la dernière découverte ou le dernier drapeau ; S annonce les bombes restantes, les secondes et l’état de la partie.</translation>
+        <translation>Les flèches, Début, Fin, Page précédente et Page suivante choisissent une case&#xa0;; Espace ou Entrée la découvre&#xa0;; F y pose un drapeau&#xa0;; R répète la dernière découverte ou le dernier drapeau&#xa0;; S annonce les bombes restantes, les secondes et l’état de la partie.</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, partie %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -192,8 +205,8 @@
     <message numerus="yes">
         <source>won in %n second(s)</source>
         <translation>
-            <numerusform>gagné en %n seconde</numerusform>
-            <numerusform>gagné en %n secondes</numerusform>
+            <numerusform>partie gagnée en %n seconde</numerusform>
+            <numerusform>partie gagnée en %n secondes</numerusform>
         </translation>
     </message>
     <message>
@@ -208,18 +221,23 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>ligne %1, colonne %2</translation>
     </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>Fichier de données : %1</translation>
+        <translation>Fichier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
-        <translation>Cause : %1.</translation>
+        <translation>Cause&#xa0;: %1.</translation>
     </message>
     <message>
         <source>no permission to write this file</source>
@@ -267,7 +285,7 @@
     </message>
     <message>
         <source>the system reports: %1</source>
-        <translation>le système signale : %1</translation>
+        <translation>le système signale&#xa0;: %1</translation>
     </message>
     <message>
         <source>the path is not a regular file</source>
@@ -287,15 +305,15 @@
     </message>
     <message>
         <source>the database reports: %1</source>
-        <translation>la base de données signale : %1</translation>
+        <translation>la base de données signale&#xa0;: %1</translation>
     </message>
     <message>
         <source>the file&apos;s table layout is damaged (SQLite: %1)</source>
-        <translation>la structure des tables du fichier est endommagée (SQLite : %1)</translation>
+        <translation>la structure des tables du fichier est endommagée (SQLite&#xa0;: %1)</translation>
     </message>
     <message>
         <source>the file is damaged (SQLite: %1)</source>
-        <translation>le fichier est endommagé (SQLite : %1)</translation>
+        <translation>le fichier est endommagé (SQLite&#xa0;: %1)</translation>
     </message>
     <message>
         <source>the file&apos;s header is damaged</source>
@@ -307,23 +325,23 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1 ; le fichier ne peut pas être mis de côté : %2</translation>
+        <translation>%1&#xa0;; le fichier ne peut pas être renommé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Le fichier de données était endommagé. Il a été mis de côté et un nouveau fichier a été créé.</translation>
+        <translation>Le fichier de données était endommagé. Il a été conservé sous un autre nom et un nouveau fichier a été créé.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
-        <translation>Fichier endommagé, conservé tel quel : %1</translation>
+        <translation>Fichier endommagé, conservé tel quel&#xa0;: %1</translation>
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Nouveau fichier de données : %1</translation>
+        <translation>Nouveau fichier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Ce qui pouvait encore être lu reste dans le fichier endommagé : la copie vers le nouveau fichier de données a échoué (%1).</translation>
+        <translation>Ce qui pouvait encore être lu reste dans le fichier endommagé&#xa0;: la copie vers le nouveau fichier de données a échoué (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -338,7 +356,7 @@
     </message>
     <message>
         <source>the key path &quot;%1&quot; is malformed</source>
-        <translation>le chemin de clé « %1 » est mal formé</translation>
+        <translation>le chemin de clé «&#xa0;%1&#xa0;» est mal formé</translation>
     </message>
     <message>
         <source>the key does not exist</source>
@@ -354,11 +372,11 @@
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
-        <translation>Impossible de lire les données de « %1 »</translation>
+        <translation>Impossible de lire les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Impossible d’enregistrer les données de « %1 »</translation>
+        <translation>Impossible d’enregistrer les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no key of the store is open</source>
@@ -370,19 +388,19 @@
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not text</source>
-        <translation>la valeur enregistrée « %1 » n’est pas du texte</translation>
+        <translation>la valeur enregistrée «&#xa0;%1&#xa0;» n’est pas du texte</translation>
     </message>
     <message>
         <source>the stored value &apos;%1&apos; is not a 32-bit number</source>
-        <translation>la valeur enregistrée « %1 » n’est pas un nombre de 32 bits</translation>
+        <translation>la valeur enregistrée «&#xa0;%1&#xa0;» n’est pas un nombre de 32 bits</translation>
     </message>
     <message>
         <source>the value &apos;%1&apos; is missing</source>
-        <translation>la valeur « %1 » est absente</translation>
+        <translation>la valeur «&#xa0;%1&#xa0;» est absente</translation>
     </message>
     <message>
         <source>Settings and best times will not be saved this run.</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Refermer la fenêtre fait une nouvelle tentative, puis quitte Tarnhollow, que l’enregistrement ait réussi ou non.</translation>
+        <translation>Si vous refermez la fenêtre, Tarnhollow essaiera encore une fois d’enregistrer, puis se fermera dans tous les cas.</translation>
     </message>
 </context>
 <context>
@@ -484,15 +502,15 @@
     </message>
     <message>
         <source>Rows (max 16):</source>
-        <translation>Lignes (max. 16) :</translation>
+        <translation>Lignes (max. 16)&#xa0;:</translation>
     </message>
     <message>
         <source>Lines (max 30):</source>
-        <translation>Colonnes (max. 30) :</translation>
+        <translation>Colonnes (max. 30)&#xa0;:</translation>
     </message>
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
-        <translation>Bombes (&lt; L×C) :</translation>
+        <translation>Bombes (&lt; L×C)&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -515,7 +533,7 @@
     </message>
     <message>
         <source>Platz %1:</source>
-        <translation>Rang %1 :</translation>
+        <translation>Rang %1&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -22,15 +22,15 @@
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is kept: Tarnhollow stores it when it closes.</source>
         <translation>
-            <numerusform>הזמן שלך ברמה %1, שנייה %n, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
-            <numerusform>הזמן שלך ברמה %1, %n שניות, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, שנייה %n, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, %n שניות, שמור בזיכרון: Tarnhollow יכתוב אותו בעת הסגירה.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your time of %n second(s) on %1 is not stored.</source>
         <translation>
-            <numerusform>הזמן שלך ברמה %1, שנייה %n, לא יישמר.</numerusform>
-            <numerusform>הזמן שלך ברמה %1, %n שניות, לא יישמר.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, שנייה %n, לא יישמר.</numerusform>
+            <numerusform>הזמן שלך ברמת %1, %n שניות, לא יישמר.</numerusform>
         </translation>
     </message>
 </context>
@@ -84,6 +84,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -113,11 +126,11 @@
     </message>
     <message>
         <source>won</source>
-        <translation>ניצחון</translation>
+        <translation>הסתיים בניצחון</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation>הפסד</translation>
+        <translation>הסתיים בהפסד</translation>
     </message>
     <message>
         <source>covered</source>
@@ -146,7 +159,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>לוח: %1, %2, %3, %4</translation>
+        <translation>לוח: %1, %2, %3, המשחק %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -176,7 +189,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, המשחק %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -210,12 +223,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>שורה %1, עמודה %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>קובץ המאגר: %1</translation>
+        <translation>קובץ הנתונים: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -263,7 +281,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>תוכנה אחרת משתמשת במאגר</translation>
+        <translation>תוכנה אחרת משתמשת בקובץ הנתונים</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; ואי אפשר להעביר אותו הצידה: %2</translation>
+        <translation>%1; ואי אפשר לשנות את שמו: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>המאגר היה פגום. הוא הועבר הצידה ונוצר מאגר חדש.</translation>
+        <translation>קובץ הנתונים היה פגום. הוא נשמר בשם אחר ונוצר קובץ חדש.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -319,11 +337,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>המאגר החדש: %1</translation>
+        <translation>קובץ הנתונים החדש: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>מה שעוד היה קריא נשאר בקובץ הפגום: לא ניתן היה להעתיק אותו למאגר החדש (%1).</translation>
+        <translation>מה שעוד היה קריא נשאר בקובץ הפגום: לא ניתן היה להעתיק אותו לקובץ הנתונים החדש (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -332,8 +350,8 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>ערך %n שעוד היה קריא הועבר למאגר החדש.</numerusform>
-            <numerusform>%n ערכים שעוד היו קריאים הועברו למאגר החדש.</numerusform>
+            <numerusform>ערך %n שעוד היה קריא הועבר לקובץ הנתונים החדש.</numerusform>
+            <numerusform>%n ערכים שעוד היו קריאים הועברו לקובץ הנתונים החדש.</numerusform>
         </translation>
     </message>
     <message>
@@ -350,7 +368,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>לא ניתן היה לפתוח את המאגר</translation>
+        <translation>לא ניתן היה לפתוח את קובץ הנתונים</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -362,11 +380,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>אף מפתח של המאגר אינו פתוח</translation>
+        <translation>אף מפתח בקובץ הנתונים אינו פתוח</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>המאגר סירב לכתיבה</translation>
+        <translation>קובץ הנתונים דחה את הכתיבה</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Skilled</source>
-        <translation>Esperto</translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Professional</source>
@@ -81,6 +81,19 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; otherwise</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -146,7 +159,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Campo: %1, %2, %3, %4</translation>
+        <translation>Campo: %1, %2, %3, partita %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -176,7 +189,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, partita %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -210,12 +223,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>riga %1, colonna %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>File dell&apos;archivio: %1</translation>
+        <translation>File dei dati: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -263,7 +281,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>un altro programma sta usando l&apos;archivio</translation>
+        <translation>un altro programma sta usando il file dei dati</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; non può essere messo da parte: %2</translation>
+        <translation>%1; non può essere rinominato: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>L&apos;archivio era danneggiato. È stato messo da parte e ne è stato creato uno nuovo.</translation>
+        <translation>Il file dei dati era danneggiato. È stato conservato con un altro nome e ne è stato creato uno nuovo.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -319,11 +337,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Nuovo archivio: %1</translation>
+        <translation>Nuovo file dei dati: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Ciò che si poteva ancora leggere resta nel file danneggiato: non è stato possibile copiarlo nel nuovo archivio (%1).</translation>
+        <translation>Ciò che si poteva ancora leggere resta nel file danneggiato: non è stato possibile copiarlo nel nuovo file dei dati (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -332,8 +350,8 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n valore ancora leggibile è passato nel nuovo archivio.</numerusform>
-            <numerusform>%n valori ancora leggibili sono passati nel nuovo archivio.</numerusform>
+            <numerusform>%n valore ancora leggibile è passato nel nuovo file dei dati.</numerusform>
+            <numerusform>%n valori ancora leggibili sono passati nel nuovo file dei dati.</numerusform>
         </translation>
     </message>
     <message>
@@ -350,7 +368,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>non è stato possibile aprire l&apos;archivio</translation>
+        <translation>non è stato possibile aprire il file dei dati</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -362,11 +380,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>nessuna chiave dell&apos;archivio è aperta</translation>
+        <translation>nessuna chiave del file dei dati è aperta</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>l&apos;archivio ha rifiutato la scrittura</translation>
+        <translation>il file dei dati ha rifiutato la scrittura</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Chiudendo di nuovo la finestra si riprova una volta, poi Tarnhollow termina, con o senza salvataggio.</translation>
+        <translation>Se chiudi di nuovo la finestra, Tarnhollow riprova a salvare una volta e poi si chiude comunque.</translation>
     </message>
 </context>
 <context>

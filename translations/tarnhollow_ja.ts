@@ -82,6 +82,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -109,7 +122,7 @@
     </message>
     <message>
         <source>won</source>
-        <translation>クリア</translation>
+        <translation>ゲームクリア</translation>
     </message>
     <message>
         <source>lost</source>
@@ -117,7 +130,7 @@
     </message>
     <message>
         <source>covered</source>
-        <translation>未開放</translation>
+        <translation>閉じたマス</translation>
     </message>
     <message>
         <source>empty</source>
@@ -174,7 +187,7 @@
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
         <translation>
-            <numerusform>%n マスを開放</numerusform>
+            <numerusform>開いたマス %n 個</numerusform>
         </translation>
     </message>
     <message>
@@ -194,12 +207,17 @@
     </message>
     <message>
         <source>game won</source>
-        <translation>クリア済み</translation>
+        <translation>ゲームクリア</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>%1 行目、%2 列目</translation>
     </message>
 </context>
 <context>
@@ -415,7 +433,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>ランク戦</translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>Unranked</source>

@@ -84,6 +84,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -210,6 +223,11 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>rij %1, kolom %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; het bestand kan niet opzij worden gezet: %2</translation>
+        <translation>%1; het bestand kan niet worden hernoemd: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Het opslagbestand was beschadigd. Het is opzijgezet en er is een nieuw opslagbestand gemaakt.</translation>
+        <translation>Het opslagbestand was beschadigd. Het is onder een andere naam bewaard en er is een nieuw opslagbestand gemaakt.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Als je het venster nog eens sluit, wordt het nog één keer geprobeerd; daarna sluit Tarnhollow af, opgeslagen of niet.</translation>
+        <translation>Als je het venster nog eens sluit, probeert Tarnhollow nog één keer op te slaan en sluit daarna af, of het lukt of niet.</translation>
     </message>
 </context>
 <context>

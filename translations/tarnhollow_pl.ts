@@ -5,7 +5,7 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation>Statystyki</translation>
+        <translation>Najlepsze czasy</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
@@ -86,6 +86,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -150,7 +163,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Plansza: %1, %2, %3, %4</translation>
+        <translation>Plansza: %1, %2, %3, gra %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -183,7 +196,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, gra %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -218,6 +231,11 @@
         <source>%1: %2</source>
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>wiersz %1, kolumna %2</translation>
     </message>
 </context>
 <context>
@@ -316,11 +334,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; nie można odłożyć pliku na bok: %2</translation>
+        <translation>%1; nie można zmienić nazwy pliku: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Plik danych był uszkodzony. Odłożono go na bok i utworzono nowy.</translation>
+        <translation>Plik danych był uszkodzony. Zachowano go pod inną nazwą i utworzono nowy.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -404,7 +422,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Ponowne zamknięcie okna spróbuje jeszcze raz, a potem zakończy Tarnhollow, z zapisem lub bez.</translation>
+        <translation>Po ponownym zamknięciu okna Tarnhollow spróbuje zapisać jeszcze raz, a potem zakończy działanie, z zapisem lub bez.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +461,7 @@
     </message>
     <message>
         <source>Stats</source>
-        <translation>Statystyki</translation>
+        <translation>Najlepsze czasy</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -521,7 +539,7 @@
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation>Statystyki</translation>
+        <translation>Najlepsze czasy</translation>
     </message>
     <message>
         <source>Platz %1:</source>

@@ -84,6 +84,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -146,7 +159,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Tabuleiro: %1, %2, %3, %4</translation>
+        <translation>Tabuleiro: %1, %2, %3, partida %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -176,7 +189,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, partida %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -210,12 +223,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>linha %1, coluna %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>Arquivo do banco de dados: %1</translation>
+        <translation>Arquivo de dados: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -263,7 +281,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>outro programa está usando o banco de dados</translation>
+        <translation>outro programa está usando o arquivo de dados</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -307,11 +325,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; não é possível pô-lo de lado: %2</translation>
+        <translation>%1; não é possível renomeá-lo: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>O banco de dados estava danificado. Ele foi posto de lado e um novo foi criado.</translation>
+        <translation>O arquivo de dados estava danificado. Ele foi guardado com outro nome e um novo foi criado.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -319,11 +337,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Novo banco de dados: %1</translation>
+        <translation>Novo arquivo de dados: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>O que ainda podia ser lido continua no arquivo danificado: não foi possível copiá-lo para o novo banco de dados (%1).</translation>
+        <translation>O que ainda podia ser lido continua no arquivo danificado: não foi possível copiá-lo para o novo arquivo de dados (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -332,8 +350,8 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n valor que ainda podia ser lido passou para o novo banco de dados.</numerusform>
-            <numerusform>%n valores que ainda podiam ser lidos passaram para o novo banco de dados.</numerusform>
+            <numerusform>%n valor que ainda podia ser lido passou para o novo arquivo de dados.</numerusform>
+            <numerusform>%n valores que ainda podiam ser lidos passaram para o novo arquivo de dados.</numerusform>
         </translation>
     </message>
     <message>
@@ -350,7 +368,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>não foi possível abrir o banco de dados</translation>
+        <translation>não foi possível abrir o arquivo de dados</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -362,11 +380,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>nenhuma chave do banco de dados está aberta</translation>
+        <translation>nenhuma chave do arquivo de dados está aberta</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>o banco de dados recusou a gravação</translation>
+        <translation>o arquivo de dados recusou a gravação</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -394,7 +412,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Fechar a janela de novo faz mais uma tentativa e depois encerra o Tarnhollow, tendo salvado ou não.</translation>
+        <translation>Se você fechar a janela de novo, o Tarnhollow tentará salvar mais uma vez e depois será encerrado, com ou sem sucesso.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>BestTimes</name>
     <message>
         <source>Stats</source>
-        <translation>Статистика</translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Enter your Name:</source>
@@ -86,6 +86,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -150,7 +163,7 @@
     <message>
         <source>Board: %1, %2, %3, %4</source>
         <extracomment>%1 rows, %2 columns, %3 bombs, %4 how the game stands</extracomment>
-        <translation>Поле: %1, %2, %3, %4</translation>
+        <translation>Поле: %1, %2, %3, гра %4</translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
@@ -183,7 +196,7 @@
     <message>
         <source>%1, %2, %3</source>
         <extracomment>%1 bombs left, %2 seconds, %3 how the game stands</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1, %2, гра %3</translation>
     </message>
     <message numerus="yes">
         <source>%n cell(s) cleared</source>
@@ -219,12 +232,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>рядок %1, стовпець %2</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>Файл сховища: %1</translation>
+        <translation>Файл даних: %1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -272,7 +290,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>сховище використовує інша програма</translation>
+        <translation>файл даних використовує інша програма</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -316,11 +334,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1; файл не вдається відкласти вбік: %2</translation>
+        <translation>%1; файл не вдається перейменувати: %2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>Сховище було пошкоджено. Його відкладено вбік і створено нове.</translation>
+        <translation>Файл даних було пошкоджено. Його збережено під іншою назвою і створено новий.</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -328,11 +346,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>Нове сховище: %1</translation>
+        <translation>Новий файл даних: %1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>Те, що ще можна прочитати, залишилося в пошкодженому файлі: скопіювати це до нового сховища не вдалося (%1).</translation>
+        <translation>Те, що ще можна було прочитати, залишилося в пошкодженому файлі: скопіювати це до нового файлу даних не вдалося (%1).</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -341,9 +359,9 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n значення, яке ще вдалося прочитати, перенесено до нового сховища.</numerusform>
-            <numerusform>%n значення, які ще вдалося прочитати, перенесено до нового сховища.</numerusform>
-            <numerusform>%n значень, які ще вдалося прочитати, перенесено до нового сховища.</numerusform>
+            <numerusform>%n значення, яке ще вдалося прочитати, перенесено до нового файлу даних.</numerusform>
+            <numerusform>%n значення, які ще вдалося прочитати, перенесено до нового файлу даних.</numerusform>
+            <numerusform>%n значень, які ще вдалося прочитати, перенесено до нового файлу даних.</numerusform>
         </translation>
     </message>
     <message>
@@ -360,7 +378,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>не вдалося відкрити сховище</translation>
+        <translation>не вдалося відкрити файл даних</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -372,11 +390,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>жоден ключ сховища не відкрито</translation>
+        <translation>жоден ключ файлу даних не відкрито</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>сховище відмовило в записі</translation>
+        <translation>файл даних не прийняв запис</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -404,7 +422,7 @@
     </message>
     <message>
         <source>Closing the window again tries once more, then ends Tarnhollow saved or not.</source>
-        <translation>Повторне закриття вікна спробує зберегти ще раз, а потім завершить Tarnhollow, зі збереженням чи без.</translation>
+        <translation>Якщо знову закрити вікно, Tarnhollow ще раз спробує зберегти дані й потім завершить роботу в будь-якому разі.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +461,7 @@
     </message>
     <message>
         <source>Stats</source>
-        <translation>Статистика</translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -521,7 +539,7 @@
     <name>ui::TForm3</name>
     <message>
         <source>Stats</source>
-        <translation>Статистика</translation>
+        <translation>Рекорди</translation>
     </message>
     <message>
         <source>Platz %1:</source>

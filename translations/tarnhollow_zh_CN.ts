@@ -82,6 +82,19 @@
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message numerus="yes">
         <source>%n bomb(s) left</source>
@@ -201,12 +214,17 @@
         <extracomment>A counter&apos;s name and the number it shows: &quot;Bombs left: 10&quot;</extracomment>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where the chosen cell of the board lies: %1 its row, %2 its column, from 1</extracomment>
+        <translation>第 %1 行，第 %2 列</translation>
+    </message>
 </context>
 <context>
     <name>Store</name>
     <message>
         <source>Store file: %1</source>
-        <translation>存储文件：%1</translation>
+        <translation>数据文件：%1</translation>
     </message>
     <message>
         <source>Cause: %1.</source>
@@ -254,7 +272,7 @@
     </message>
     <message>
         <source>another program is using the store</source>
-        <translation>另一个程序正在使用存储</translation>
+        <translation>另一个程序正在使用数据文件</translation>
     </message>
     <message>
         <source>the system reports: %1</source>
@@ -298,11 +316,11 @@
     </message>
     <message>
         <source>%1; it cannot be set aside: %2</source>
-        <translation>%1；并且无法将其移至一旁：%2</translation>
+        <translation>%1；并且无法将其重命名：%2</translation>
     </message>
     <message>
         <source>The store was damaged. It has been set aside, and a new store made.</source>
-        <translation>存储已损坏。已将其移至一旁，并新建了存储。</translation>
+        <translation>数据文件已损坏。已将其改名保留，并新建了数据文件。</translation>
     </message>
     <message>
         <source>Damaged file, kept as it was: %1</source>
@@ -310,11 +328,11 @@
     </message>
     <message>
         <source>New store: %1</source>
-        <translation>新存储：%1</translation>
+        <translation>新数据文件：%1</translation>
     </message>
     <message>
         <source>What could still be read stays in the damaged file: it could not be copied into the new store (%1).</source>
-        <translation>仍可读取的内容留在已损坏的文件中：无法将其复制到新存储（%1）。</translation>
+        <translation>仍可读取的内容留在已损坏的文件中：无法将其复制到新数据文件（%1）。</translation>
     </message>
     <message>
         <source>Nothing in the damaged file could be read.</source>
@@ -323,7 +341,7 @@
     <message numerus="yes">
         <source>%n value(s) that could still be read went over into the new store.</source>
         <translation>
-            <numerusform>%n 个仍可读取的值已转入新存储。</numerusform>
+            <numerusform>%n 个仍可读取的值已转入新数据文件。</numerusform>
         </translation>
     </message>
     <message>
@@ -340,7 +358,7 @@
     </message>
     <message>
         <source>the store could not be opened</source>
-        <translation>无法打开存储</translation>
+        <translation>无法打开数据文件</translation>
     </message>
     <message>
         <source>Failed to get data for &apos;%1&apos;</source>
@@ -352,11 +370,11 @@
     </message>
     <message>
         <source>no key of the store is open</source>
-        <translation>存储中没有已打开的键</translation>
+        <translation>数据文件中没有已打开的键</translation>
     </message>
     <message>
         <source>the store refused the write</source>
-        <translation>存储拒绝了写入</translation>
+        <translation>数据文件拒绝了写入</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -415,7 +433,7 @@
     </message>
     <message>
         <source>Ranked</source>
-        <translation>排名赛</translation>
+        <translation>难度</translation>
     </message>
     <message>
         <source>Unranked</source>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,19 @@ struct Seen {
     int child = -1;
     std::string name;         // of the object or child, when the event came
     std::string description;  // likewise
+    std::string note;         // the description without the cell's place
     QAccessible::Id id = 0;   // the identity a reader is told of
-    // TableModelChanged
-    QAccessibleTableModelChangeEvent::ModelChangeType change = {};
-    int firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
     QVariant value;  // ValueChanged
     bool focused = false;  // StateChanged: the focused state among the changes
 };
 
 std::vector<Seen>* recording = nullptr;
+
+// A cell's description ends with its place; what comes before is the note.
+std::string NoteOf(const std::string& description) {
+    static const std::regex place("(^|, )row \\d+, column \\d+$");
+    return std::regex_replace(description, place, "");
+}
 
 void Record(QAccessibleEvent* event) {
     if (recording == nullptr) return;
@@ -48,15 +53,8 @@ void Record(QAccessibleEvent* event) {
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         seen.name = iface->text(QAccessible::Name).toStdString();
         seen.description = iface->text(QAccessible::Description).toStdString();
+        seen.note = NoteOf(seen.description);
         seen.id = QAccessible::uniqueId(iface);
-    }
-    if (event->type() == QAccessible::TableModelChanged) {
-        auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
-        seen.change = change->modelChangeType();
-        seen.firstRow = change->firstRow();
-        seen.lastRow = change->lastRow();
-        seen.firstColumn = change->firstColumn();
-        seen.lastColumn = change->lastColumn();
     }
     if (event->type() == QAccessible::StateChanged) {
         seen.focused = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().focused;
@@ -136,6 +134,7 @@ protected:
         if (cell == nullptr) return seen;
         seen.name = cell->text(QAccessible::Name).toStdString();
         seen.description = cell->text(QAccessible::Description).toStdString();
+        seen.note = NoteOf(seen.description);
         seen.id = QAccessible::uniqueId(cell);
         return seen;
     }
@@ -181,6 +180,7 @@ TEST_F(AccessibilityEventsTest, MovingTheSelectionFocusesTheNewCell) {
         EXPECT_EQ(s.object, form1.GridView2);
         EXPECT_EQ(s.child, Index({3, 3}));
         EXPECT_EQ(s.name, "covered");
+        EXPECT_EQ(s.description, "row 4, column 4");
     }
     // A key that cannot move (the board's edge) says nothing.
     events.clear();
@@ -241,7 +241,8 @@ TEST_F(AccessibilityEventsTest, APressIsSaidByTheCellComingAnewWithWhatItDid) {
     ASSERT_EQ(focus.size(), 1u);
     EXPECT_EQ(focus[0].child, Index(bombs[0]));
     EXPECT_EQ(focus[0].name, "flag");
-    EXPECT_EQ(focus[0].description, "9 bombs left");
+    EXPECT_EQ(focus[0].description, "9 bombs left, row " + std::to_string(bombs[0].row + 1) +
+                                        ", column " + std::to_string(bombs[0].col + 1));
     EXPECT_NE(focus[0].id, before);
     EXPECT_EQ(events.back().type, QAccessible::Focus);
 
@@ -251,10 +252,10 @@ TEST_F(AccessibilityEventsTest, APressIsSaidByTheCellComingAnewWithWhatItDid) {
     Key(Qt::Key_Space);
     ASSERT_EQ(Only(QAccessible::Focus).size(), 1u);
     EXPECT_EQ(Focused().name, std::to_string(Answer(cell)));
-    EXPECT_EQ(Focused().description, "");
+    EXPECT_EQ(Focused().note, "");
     GoTo(bombs[0]);
     EXPECT_EQ(Current().name, "flag");
-    EXPECT_EQ(Current().description, "");
+    EXPECT_EQ(Current().note, "");
 
     // A press that changes nothing says nothing.
     GoTo(cell);
@@ -269,7 +270,7 @@ TEST_F(AccessibilityEventsTest, TheStatusKeySaysBombsSecondsAndState) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, QAccessible::Focus);
     EXPECT_EQ(events[0].child, Index({2, 2}));
-    EXPECT_EQ(events[0].description, "10 bombs left, 0 seconds, not started");
+    EXPECT_EQ(events[0].note, "10 bombs left, 0 seconds, not started");
 
     const Cell bomb = CellsWhere([](int a) { return a == game::AnswerBomb; }).front();
     GoTo(bomb);
@@ -278,14 +279,14 @@ TEST_F(AccessibilityEventsTest, TheStatusKeySaysBombsSecondsAndState) {
     events.clear();
     Key(Qt::Key_S);
     EXPECT_EQ(Focused().name, "flag");
-    EXPECT_EQ(Focused().description, "9 bombs left, 1 second, running");
+    EXPECT_EQ(Focused().note, "9 bombs left, 1 second, running");
     // Said twice in a row, it comes anew each time.
     const QAccessible::Id first = Focused().id;
     Key(Qt::Key_S);
     EXPECT_NE(Focused().id, first);
 }
 
-TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
+TEST_F(AccessibilityEventsTest, AClearingIsSaidAtThePressedCellWithItsCount) {
     const std::vector<Cell> empty = CellsWhere([](int a) { return a == 0; });
     ASSERT_FALSE(empty.empty());
     const Cell cell = empty.front();
@@ -294,35 +295,18 @@ TEST_F(AccessibilityEventsTest, AClearedAreaIsOneChange) {
     Key(Qt::Key_Space);
     const std::vector<int> after = Tiles();
 
-    // Where the clearing reached, row by row and column by column.
-    int changed = 0, firstRow = 9, lastRow = -1, firstCol = 9, lastCol = -1;
-    for (int i = 0; i < static_cast<int>(after.size()); ++i) {
-        if (after[i] == before[i]) continue;
-        ++changed;
-        firstRow = std::min(firstRow, i / 9);
-        lastRow = std::max(lastRow, i / 9);
-        firstCol = std::min(firstCol, i % 9);
-        lastCol = std::max(lastCol, i % 9);
-    }
+    int changed = 0;
+    for (int i = 0; i < static_cast<int>(after.size()); ++i) changed += after[i] != before[i];
     ASSERT_GE(changed, 4);  // an empty cell and at least three neighbours
 
-    // The start of the game, the area, and the pressed cell anew with the
-    // count of what it cleared.
+    // The start of the game, and the pressed cell anew with the count of
+    // what it cleared; no cell but the pressed one is focused.
     EXPECT_EQ(events[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
-    const std::vector<Seen> areas = Only(QAccessible::TableModelChanged);
-    ASSERT_EQ(areas.size(), 1u);
-    const Seen& area = areas[0];
-    EXPECT_EQ(area.type, QAccessible::TableModelChanged);
-    EXPECT_EQ(area.object, form1.GridView2);
-    EXPECT_EQ(area.change, QAccessibleTableModelChangeEvent::DataChanged);
-    EXPECT_EQ(area.firstRow, firstRow);
-    EXPECT_EQ(area.lastRow, lastRow);
-    EXPECT_EQ(area.firstColumn, firstCol);
-    EXPECT_EQ(area.lastColumn, lastCol);
+    ASSERT_EQ(Only(QAccessible::Focus).size(), 1u);
     EXPECT_EQ(events.back().type, QAccessible::Focus);
     EXPECT_EQ(events.back().child, Index(cell));
     EXPECT_EQ(events.back().name, "empty");
-    EXPECT_EQ(events.back().description, std::to_string(changed) + " cells cleared");
+    EXPECT_EQ(events.back().note, std::to_string(changed) + " cells cleared");
 }
 
 TEST_F(AccessibilityEventsTest, ALossIsSaidAtTheBombAndTheBoardStaysToBeRead) {
@@ -333,13 +317,10 @@ TEST_F(AccessibilityEventsTest, ALossIsSaidAtTheBombAndTheBoardStaysToBeRead) {
     ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0].name, "Board: 9 rows, 9 columns, 10 bombs, running");
     EXPECT_EQ(names[1].name, "Board: 9 rows, 9 columns, 10 bombs, lost");
-    const std::vector<Seen> areas = Only(QAccessible::TableModelChanged);
-    ASSERT_EQ(areas.size(), 1u);
-    EXPECT_EQ(areas[0].change, QAccessibleTableModelChangeEvent::DataChanged);
     ASSERT_EQ(Only(QAccessible::Focus).size(), 1u);
     EXPECT_EQ(Focused().child, Index(bombs[3]));
     EXPECT_EQ(Focused().name, "bomb");
-    EXPECT_EQ(Focused().description, "game lost");
+    EXPECT_EQ(Focused().note, "game lost");
     EXPECT_TRUE(form1.GridView2->hasFocus());
 
     // Looked over, the other bombs read as bombs; a press there is refused
@@ -352,7 +333,7 @@ TEST_F(AccessibilityEventsTest, ALossIsSaidAtTheBombAndTheBoardStaysToBeRead) {
     EXPECT_EQ(Tiles(), before);
     const std::vector<Seen> refused = Only(QAccessible::Focus);
     ASSERT_EQ(refused.size(), 2u);
-    for (const Seen& s : refused) EXPECT_EQ(s.description, "game lost");
+    for (const Seen& s : refused) EXPECT_EQ(s.note, "game lost");
 }
 
 TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) {
@@ -382,12 +363,12 @@ TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) 
     QCoreApplication::processEvents();
     std::vector<Seen> said;
     for (const Seen& s : CellFocus()) {
-        if (!s.description.empty()) said.push_back(s);
+        if (!s.note.empty()) said.push_back(s);
     }
     ASSERT_EQ(said.size(), 2u);
     for (const Seen& s : said) {
         EXPECT_EQ(s.name, "flag");
-        EXPECT_EQ(s.description, "won in 0 seconds");
+        EXPECT_EQ(s.note, "won in 0 seconds");
     }
     // Once said, coming back later says the cell alone.
     form1.Button1->setFocus();
@@ -395,7 +376,7 @@ TEST_F(AccessibilityEventsTest, AWinIsSaidAgainWhenItsMessageGivesTheFocusBack) 
     form1.GridView2->setFocus();
     QCoreApplication::processEvents();
     ASSERT_FALSE(CellFocus().empty());
-    EXPECT_EQ(CellFocus().back().description, "");
+    EXPECT_EQ(CellFocus().back().note, "");
 }
 
 TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) {
@@ -404,28 +385,22 @@ TEST_F(AccessibilityEventsTest, PausingHidesEveryCellAndResumingBringsThemBack) 
     events.clear();
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     QCoreApplication::processEvents();
-    std::vector<Seen> resets = Only(QAccessible::TableModelChanged);
-    ASSERT_EQ(resets.size(), 1u);
-    EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
     EXPECT_EQ(Only(QAccessible::NameChanged).back().name,
               "Board: 9 rows, 9 columns, 10 bombs, paused");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form1.GridView2)->childCount(), 0);
 
     events.clear();
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     QCoreApplication::processEvents();
-    resets = Only(QAccessible::TableModelChanged);
-    ASSERT_EQ(resets.size(), 1u);
-    EXPECT_EQ(resets[0].change, QAccessibleTableModelChangeEvent::ModelReset);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Readers that keep a table's size are told that its cells are new.
+    // Readers that keep a count of the board's children are told that its
+    // cells are new.
     const std::vector<Seen> created = Only(QAccessible::ObjectCreated);
     EXPECT_TRUE(std::any_of(created.begin(), created.end(), [&](const Seen& s) {
         return s.object == form1.GridView2 && s.child == 0;
     }));
-#endif
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(form1.GridView2);
     EXPECT_EQ(board->childCount(), 81);
-    EXPECT_EQ(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), "flag");
+    EXPECT_EQ(board->child(0)->text(QAccessible::Name), "flag");
 }
 
 TEST_F(AccessibilityEventsTest, TheSecondsCounterAnnouncesEachTick) {

@@ -38,7 +38,7 @@ def main():
     frame = wait_for("the main window on the accessibility bus", find_frame, 10)
     board = Board(frame)
 
-    # The board is a table of 16 rows and 30 columns, every cell covered;
+    # The board is a canvas of 16 rows and 30 columns, every cell covered;
     # its name gives the size, the bombs and the state.
     if board.size() != (16, 30):
         fail("board size %s" % (board.size(),))

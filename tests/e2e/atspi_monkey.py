@@ -1,7 +1,7 @@
 """A reader's monkey: plays the running program at random (keys, presses,
 Pause, New Game, other levels) while it walks the accessibility tree and
-asks the board every table and cell question there is, in range and out of
-it, of fresh cells and of cells kept from earlier boards. Any answer will
+asks the board and its cells every question a reader does, in range and out
+of it, of fresh cells and of cells kept from earlier boards. Any answer will
 do, an error included; the program must only live on and keep answering.
 Run by atspi_monkey_test.sh with the program's process id.
 
@@ -73,36 +73,23 @@ def keep(kept, cell):
 
 
 def questions(board, kept):
-    table_node = board.node
-    table = ask("the table", table_node.queryTable)
-    if table is None:
-        return
-    rows = ask("nRows", lambda: table.nRows) or 0
-    cols = ask("nColumns", lambda: table.nColumns) or 0
+    node = board.node
+    count = ask("childCount", lambda: node.childCount) or 0
     near = lambda n: [-1, 0, max(n - 1, 0), n, n + 1, 1000, random.randint(-3, n + 3)]
-    for _ in range(3):
-        r, c = random.choice(near(rows)), random.choice(near(cols))
-        keep(kept, ask("getAccessibleAt", table.getAccessibleAt, r, c))
-        ask("isSelected", table.isSelected, r, c)
-        ask("getRowExtentAt", table.getRowExtentAt, r, c)
-        ask("getColumnExtentAt", table.getColumnExtentAt, r, c)
-        ask("getIndexAt", table.getIndexAt, r, c)
-        ask("getRowHeader", table.getRowHeader, r)
-        ask("getColumnHeader", table.getColumnHeader, c)
-        ask("getRowDescription", table.getRowDescription, r)
-        ask("getColumnDescription", table.getColumnDescription, c)
-        ask("isRowSelected", table.isRowSelected, r)
-        ask("isColumnSelected", table.isColumnSelected, c)
-    for i in random.sample(near(rows * cols), 3):
-        ask("getRowColumnExtentsAtIndex", table.getRowColumnExtentsAtIndex, i)
-        ask("getRowAtIndex", table.getRowAtIndex, i)
-        ask("getColumnAtIndex", table.getColumnAtIndex, i)
-        keep(kept, ask("getChildAtIndex", table_node.getChildAtIndex, i))
-    for what in ("nSelectedRows", "nSelectedColumns", "caption", "summary"):
-        ask(what, lambda: getattr(table, what))
-    ask("getSelectedRows", table.getSelectedRows)
-    ask("getSelectedColumns", table.getSelectedColumns)
-    ask("childCount", lambda: table_node.childCount)
+    for i in random.sample(near(count), 4):
+        keep(kept, ask("getChildAtIndex", node.getChildAtIndex, i))
+    component = ask("the board's component", node.queryComponent)
+    if component is not None:
+        extents = ask("board extents", component.getExtents, pyatspi.DESKTOP_COORDS)
+        if extents is not None:
+            for x, y in ((extents.x + 5, extents.y + 5), (extents.x - 1, extents.y - 1),
+                         (extents.x + extents.width + 3, extents.y + extents.height // 2),
+                         (random.randint(-50, 2000), random.randint(-50, 2000))):
+                keep(kept, ask("getAccessibleAtPoint", component.getAccessibleAtPoint, x, y,
+                               pyatspi.DESKTOP_COORDS))
+    ask("board name", lambda: node.name)
+    ask("board description", lambda: node.description)
+    ask("board state", node.getState)
     # Cells held from before, of this board or of earlier ones.
     for cell in random.sample(kept, min(len(kept), 6)):
         ask("cell name", lambda: cell.name)
@@ -115,8 +102,7 @@ def questions(board, kept):
         ask("cell interfaces", lambda: pyatspi.listInterfaces(cell))
         ask("cell extents", lambda: cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
         ask("cell at point", lambda: cell.queryComponent().getAccessibleAtPoint(5, 5, 0))
-        ask("cell position", lambda: cell.queryTableCell().position)
-        ask("cell table", lambda: cell.queryTableCell().table)
+        ask("cell as a table cell", lambda: cell.queryTableCell().position)
 
 
 def walk_tree(frame):

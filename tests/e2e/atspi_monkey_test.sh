@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a reader meets it at its worst: played at random while
-# every table and cell question is asked of the board, in range and out,
-# of cells fresh and kept from earlier boards. It must live on.
+# every question a reader asks is asked of the board and its cells, in range
+# and out, of cells fresh and kept from earlier boards. It must live on.
 source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 

@@ -119,7 +119,7 @@ def main():
     bp.wait_for("a Novice board", lambda: board.size() == (9, 9))
     for _ in range(4):
         if board.selected() is not None and bp.has_state(
-                board.node.queryTable().getAccessibleAt(*board.selected()), pyatspi.STATE_FOCUSED):
+                board.cell(*board.selected()), pyatspi.STATE_FOCUSED):
             break
         bp.keys("Tab")
         time.sleep(0.3)

@@ -48,10 +48,15 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "40", text], check=True)
 
 
+def is_board(node):
+    """The board: the canvas whose children are its cells."""
+    return node.getRole() == pyatspi.ROLE_CANVAS
+
+
 def walk(node):
     yield node
-    if node.getRole() == pyatspi.ROLE_TABLE:
-        return  # its cells are read through the table
+    if is_board(node):
+        return  # its cells are read through the board
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
@@ -97,39 +102,47 @@ def has_state(node, state):
 
 
 class Board:
-    """The board as a table, and the keys that move its selection."""
+    """The board, its cells row by row, and the keys that move its selection."""
 
     def __init__(self, frame):
         self.frame = frame
 
     @property
     def node(self):
-        return find(self.frame, pyatspi.ROLE_TABLE)
+        return next(n for n in walk(self.frame) if is_board(n))
 
     def name(self):
         return self.node.name
 
     def size(self):
-        table = self.node.queryTable()
-        return table.nRows, table.nColumns
+        """Rows and columns: a row's cells lie at one height on screen."""
+        node = self.node
+        count = node.childCount
+        if count == 0:
+            return 0, 0
+        top = lambda i: node.getChildAtIndex(i).queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+        first, cols = top(0), 1
+        while cols < count and top(cols) == first:
+            cols += 1
+        return count // cols, cols
 
     def names(self):
-        table = self.node.queryTable()
-        return [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
-                for r in range(table.nRows)]
+        node = self.node
+        rows, cols = self.size()
+        return [[node.getChildAtIndex(r * cols + c).name for c in range(cols)] for r in range(rows)]
 
     def cell(self, row, col):
-        return self.node.queryTable().getAccessibleAt(row, col)
+        return self.node.getChildAtIndex(row * self.size()[1] + col)
 
     def cell_name(self, row, col):
         return self.cell(row, col).name
 
     def selected(self):
-        table = self.node.queryTable()
-        for row in range(table.nRows):
-            for col in range(table.nColumns):
-                if has_state(table.getAccessibleAt(row, col), pyatspi.STATE_SELECTED):
-                    return row, col
+        node = self.node
+        cols = self.size()[1]
+        for i in range(node.childCount):
+            if has_state(node.getChildAtIndex(i), pyatspi.STATE_SELECTED):
+                return i // cols, i % cols
         return None
 
     def state(self):

@@ -49,11 +49,19 @@ CONF
 }
 
 # Starts Orca with settings "$@" and waits until it has spoken.
+# Orca's voice speaks the language of the player's locale, which Orca takes
+# from the first of LC_ALL, LC_CTYPE, LANG and LANGUAGE that is set: a test
+# that sets LANGUAGE leaves it the only one, so that no such locale need be
+# installed. Its messages follow LANGUAGE, which the C library honours under
+# a locale other than plain C; Python keeps to UTF-8 and leaves LC_CTYPE be.
 start_orca() {
     local log=$1
     shift
     mkdir -p "$E2E_TMP/orca"
-    /usr/bin/python3 "$ORCA_LIB_DIR/orca_run.py" "$E2E_TMP/orca" "$log" "$@" >"$log.out" 2>&1 &
+    local locale=()
+    [ -z "${LANGUAGE:-}" ] || locale=(-u LC_ALL -u LC_CTYPE -u LANG LC_MESSAGES=C.UTF-8 PYTHONCOERCECLOCALE=0 PYTHONUTF8=1)
+    env "${locale[@]}" /usr/bin/python3 "$ORCA_LIB_DIR/orca_run.py" "$E2E_TMP/orca" "$log" "$@" \
+        >"$log.out" 2>&1 &
     ORCA_PID=$!
     for _ in $(seq 300); do
         # "Screen reader on", in Orca's language.

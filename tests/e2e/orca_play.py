@@ -1,11 +1,10 @@
 """Plays the running program with real keys while Orca reads it, and checks
 what Orca sends to speech, line by line from its log. Run by orca_test.sh.
 
-    orca_play.py whole-game LOG   the whole tour, in Orca's default settings
-    orca_play.py rows-off LOG     Up and Down with "Speak full row" off
-    orca_play.py german LOG TS    a short game in German, the program and Orca
-                                  both in German; what must be heard is read
-                                  from the German translation file TS
+    orca_play.py whole-game LOG    the whole tour, in Orca's default settings
+    orca_play.py language LOG TS   a short game in another language, the
+                                   program and Orca both in it; what must be
+                                   heard is read from its translation file TS
 
 The board is worked out from what its cells say on the accessibility bus;
 the answers are never read. Exits non-zero with a message and the speech
@@ -158,10 +157,42 @@ def cell_line(said):
     return [t for t in said if t in cells]
 
 
-def choose_ranked(speech, level, down):
-    """F10, Down to Ranked, Right into it, Down to `level`, Enter."""
+# A cell says its name, then what a press there did, if anything, and its
+# place: "flag", "9 bombs left, row 3, column 4". In the English of the
+# program unless a translation sets them.
+PLACE = "row %1, column %2"
+BETWEEN = ", "
+
+
+def place_text(row, col):
+    return PLACE.replace("%1", str(row + 1)).replace("%2", str(col + 1))
+
+
+def cell_said(said):
+    """A cell's two lines, as (name, note, place): the place as (row, col)
+    from 0, None when the second line has none."""
+    name = said[0] if said else None
+    if len(said) < 2:
+        return name, "", None
+    place = re.escape(PLACE).replace("%1", r"(\d+)").replace("%2", r"(\d+)")
+    m = re.fullmatch("(?:(.*)%s)?%s" % (re.escape(BETWEEN), place), said[1])
+    if m is None:
+        return name, said[1], None
+    return name, m.group(1) or "", (int(m.group(2)) - 1, int(m.group(3)) - 1)
+
+
+def one_cell(said, board, what):
+    """Checks that a move said the cell landed on and its place, and nothing
+    more."""
+    at = board.selected()
+    check(said == [board.cell_name(*at), place_text(*at)], what + " says the one cell landed on", said)
+
+
+def choose_ranked(speech, level, down, into="Right"):
+    """F10, Down to Ranked, into it (Left where the menus read from right to
+    left), Down to `level`, Enter."""
     mark = speech.mark()
-    keys("F10", "Down", "Right", *(["Down"] * down))
+    keys("F10", "Down", into, *(["Down"] * down))
     speech.expect(mark, re.escape(level), level + " in the menu")
     # As a player does: the item heard out before it is chosen. A key that
     # Orca 48 takes up only once the window it opens is there leaves that
@@ -171,18 +202,18 @@ def choose_ranked(speech, level, down):
 
 
 def focus_board(speech, board, rows, cols):
-    """Tab until the board has the focus; it says its name and size, then a
-    cell."""
+    """Tab until the board has the focus; it says its name with its size,
+    then the one cell that has the focus, and its place."""
     for _ in range(4):
-        mark = speech.mark()
-        keys("Tab")
-        said = speech.settle(mark)
+        said = say(speech, "Tab")
         if any(t.startswith("Board: ") for t in said):
-            # Orca 48 says the board's keys in the same breath.
-            size = "table with %d rows %d columns" % (rows, cols)
-            check(any(t == size or t.startswith(size + " ") for t in said),
-                  "the board's size as a table", said)
-            check(cell_line(said), "a cell as the board takes the focus", said)
+            # Orca 43 says the board's role after its name, Orca 48 its
+            # keys as well.
+            size = "Board: %d rows, %d columns, " % (rows, cols)
+            check(any(t.startswith(size) for t in said), "the board's name with its size", said)
+            at = wait_for("the focused cell", board.selected)
+            check(cell_line(said) == [board.cell_name(*at)] and said[-1] == place_text(*at),
+                  "the one focused cell and its place as the board takes the focus", said)
             return said
     fail("Tab never reached the board")
 
@@ -219,29 +250,29 @@ def whole_game(speech):
     choose_ranked(speech, "Novice", 0)
     wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns, 10 bombs"))
     focus_board(speech, board, 9, 9)
-    # The first arrow after Tab speaks, and only the cell landed on.
-    for key in ("Right", "Right", "Left"):
-        said = say(speech, key)
-        check(said == ["covered"], key + " says the cell landed on alone", said)
+    # Every move key, the first one right after Tab, says the one cell
+    # landed on and its place, whether the row changes or not.
+    move(speech, board, (0, 0))
+    for key in ("Right", "Right", "Left", "Down", "Down", "Up", "Next", "Prior", "End", "Home"):
+        one_cell(say(speech, key), board, key)
     facts.add("move")
-    # Up and Down read the whole row in Orca's defaults; the cell landed on
-    # is among it.
-    said = say(speech, "Down")
-    check(cell_line(said) == ["covered"] * 9, "Down reads the row of nine cells", said)
 
     # --- presses --------------------------------------------------------------
+    here = board.selected()
     said = say(speech, "f")
-    check(said[:2] == ["flag", "9 bombs left"], "a flag and its count", said)
+    check(cell_said(said) == ("flag", "9 bombs left", here), "a flag and its count", said)
     said = say(speech, "f")
-    check(said[:2] == ["question mark", "10 bombs left"], "a question mark and its count", said)
+    check(cell_said(said) == ("question mark", "10 bombs left", here),
+          "a question mark and its count", said)
     said = say(speech, "f")
-    check(said == ["covered"], "the cell covered again", said)
+    check(said == ["covered", place_text(*here)], "the cell covered again", said)
     facts.add("flag")
 
     # --- how the game stands ------------------------------------------------
     said = say(speech, "s")
-    check(len(said) == 2 and said[0] == "covered" and
-          re.fullmatch(r"10 bombs left, \d+ seconds?, running", said[1]),
+    name, note, place = cell_said(said)
+    check(len(said) == 2 and name == "covered" and place == here and
+          re.fullmatch(r"10 bombs left, \d+ seconds?, running", note),
           "the status key", said)
     # Flat review, a line up from the board's top row: the counters, with
     # their numbers.
@@ -253,9 +284,10 @@ def whole_game(speech):
     else:
         check(False, "the counters in flat review", said)
     say(speech, "KP_Subtract")  # leaves flat review
-    # Where-am-I on the board: the cell and where it lies.
+    # Where-am-I on the board: the cell and its place, by number.
     said = say(speech, "KP_Enter")
-    check(any(re.fullmatch(r"column \d of 9 row \d of 9", t) for t in said),
+    # The status key's words are still the cell's until the next move.
+    check("covered" in said and any(cell_said(["covered", t])[2] == here for t in said),
           "where-am-I on a cell", said)
     facts.add("counters")
 
@@ -281,16 +313,17 @@ def whole_game(speech):
         move(speech, board, target)
         said = say(speech, "space" if kind == "uncover" else "f")
         name = board.cell_name(*target)
-        check(said and said[0] == name, "the pressed cell first (%s)" % name, said)
+        heard, note, place = cell_said(said)
+        check(heard == name and place == target, "the pressed cell first (%s), and its place" % name,
+              said)
         if kind == "flag":
-            check(said[1:2] == ["%d bombs left" % (10 - sum(r.count("flag") for r in board.names()))],
+            check(note == "%d bombs left" % (10 - sum(r.count("flag") for r in board.names())),
                   "a flag's count", said)
         elif name == "bomb":
-            check(said[1:2] == ["game lost"], "the loss", said)
+            check(note == "game lost", "the loss", said)
             facts.add("loss")
         elif name == "empty":
-            check(len(said) > 1 and re.fullmatch(r"\d+ cells cleared", said[1]),
-                  "the clearing's count", said)
+            check(re.fullmatch(r"\d+ cells cleared", note), "the clearing's count", said)
             facts.add("clearing")
         else:
             facts.add("number")
@@ -334,11 +367,12 @@ def whole_game(speech):
             # The lost board keeps the focus: arrows review it, presses are
             # refused and say why.
             at = board.selected()
-            said = say(speech, "Left" if at[1] > 0 else "Right")
-            check(len(cell_line(said)) == 1, "reviewing the lost board", said)
+            key = "Left" if at[1] > 0 else "Right"
+            one_cell(say(speech, key), board, "reviewing the lost board: " + key)
             before = board.names()
             said = say(speech, "space")
-            check(len(said) == 2 and said[1] == "game lost", "a refused press says why", said)
+            check(len(said) == 2 and cell_said(said)[1] == "game lost", "a refused press says why",
+                  said)
             check(board.names() == before, "the refused press changed nothing", said)
             facts.add("review")
         if board.state() == "won" and not losing:
@@ -359,7 +393,7 @@ def whole_game(speech):
         speech.expect(mark, r"Anonymous selected", "the whole default name")
     print("%-22s %s" % ("(winning press)", " | ".join(speech.since(mark - 3))), flush=True)
     said = say(speech, "Return")
-    check("won in %s seconds" % seconds in said or "won in 1 second" in said,
+    check(cell_said(said[-2:])[1] in ("won in %s seconds" % seconds, "won in 1 second"),
           "the win said again on the board", said)
     facts.add("win")
 
@@ -410,12 +444,12 @@ def whole_game(speech):
         said = say(speech, "f")
         if board.state() == "won":
             break
-        check(said[:2] == ["flag", "0 bombs left"], "a flag on a safe cell", said)
+        check(cell_said(said) == ("flag", "0 bombs left", (row, col)), "a flag on a safe cell", said)
         said = say(speech, "f", "f")
-        check(said[-1:] == ["covered"], "the flag taken off", said)
+        check(said[-2:] == ["covered", place_text(row, col)], "the flag taken off", said)
     check(any("You`ve won this Unranked Game!" in t for t in said), "the unranked win", said)
     said = say(speech, "Return")
-    check(any(re.fullmatch(r"won in \d+ seconds?", t) for t in said),
+    check(re.fullmatch(r"won in \d+ seconds?", cell_said(said[-2:])[1]),
           "the unranked win's time", said)
     missing = {"move", "flag", "counters", "pause", "number", "clearing", "loss", "review",
                "win"} - facts
@@ -423,36 +457,17 @@ def whole_game(speech):
     print("orca: heard " + ", ".join(sorted(facts)))
 
 
-def rows_off(speech):
-    frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
-    board = Board(frame)
-    speech.expect(0, r"Screen reader on", "Orca")
-    # Orca reads the window it starts in first (Orca 48 takes a while);
-    # keys pressed meanwhile can go unheard.
-    speech.idle()
-    mark = speech.mark()
-    choose_ranked(speech, "Novice", 0)
-    wait_for("a Novice board", lambda: board.name().startswith("Board: 9 rows, 9 columns"))
-    speech.settle(mark)
-    on_board = lambda: board.selected() is not None and bp.has_state(
-        board.node.queryTable().getAccessibleAt(*board.selected()), pyatspi.STATE_FOCUSED)
-    if not on_board():
-        focus_board(speech, board, 9, 9)
-    move(speech, board, (0, board.selected()[1]))
-    for key in ("Down", "Down", "Up", "Next", "Prior"):
-        said = say(speech, key)
-        check(said == ["covered"], key + " says the cell landed on alone", said)
-    print("orca: Up and Down read one cell with full rows off")
-
-
 class Translations:
     """The program's texts in one language, from its translation file, with
-    German's and English's plural rule (one form for 1, another for the
-    rest)."""
+    the plural rule that German, Hebrew and English share here (one form for
+    1, another for the rest), and whether the language reads from right to
+    left."""
 
     def __init__(self, ts):
         self.texts = {}
-        for context in ET.parse(ts).getroot().iter("context"):
+        root = ET.parse(ts).getroot()
+        self.right_to_left = root.get("language").split("_")[0] in ("ar", "fa", "he", "ur")
+        for context in root.iter("context"):
             name = context.findtext("name")
             for message in context.iter("message"):
                 translation = message.find("translation")
@@ -470,20 +485,24 @@ class Translations:
         return forms[0 if count == 1 else -1].replace("%n", str(count))
 
 
-def german(speech, ts):
-    """A short game heard in German: the window, a level from the menu, the
-    board taking the focus, a flag and a question mark with their counts,
-    the status key, and presses until the game is lost."""
+def language(speech, ts):
+    """A short game heard in the language of the translation file `ts`: the
+    window, a level from the menu, the board taking the focus, moves, a flag
+    and a question mark with their counts, the status key, and presses until
+    the game is lost."""
+    global PLACE, BETWEEN
     tr = Translations(ts)
     say_tr = lambda source, *args: tr("ScreenReader", source, *args)
+    PLACE, BETWEEN = say_tr("row %1, column %2"), say_tr(", ")
+    tongue = os.path.basename(ts)
     frame = wait_for("the main window on the accessibility bus", bp.find_frame, 15)
     board = Board(frame)
     _, mark = speech.expect(0, re.escape(tr("ui::TForm1", "Tab moves to the board")),
-                            "the way to the board, in German")
+                            "the way to the board, in " + tongue)
     speech.idle()
 
     novice = tr("Levels", "Novice")
-    choose_ranked(speech, novice, 0)
+    choose_ranked(speech, novice, 0, "Left" if tr.right_to_left else "Right")
     name = say_tr("Board: %1, %2, %3, %4", tr.n("ScreenReader", "%n row(s)", 9),
                   tr.n("ScreenReader", "%n column(s)", 9), tr.n("ScreenReader", "%n bomb(s)", 10),
                   say_tr("not started"))
@@ -493,25 +512,35 @@ def german(speech, ts):
         if name in said or any(t.startswith(name) for t in said):
             break
     else:
-        fail("Tab never reached the board, or its German name (%s) went unsaid" % name)
+        fail("Tab never reached the board, or its name in %s (%s) went unsaid" % (tongue, name))
+    at = wait_for("the focused cell", board.selected)
+    check(said[-2:] == [board.cell_name(*at), place_text(*at)],
+          "the focused cell and its place as the board takes the focus", said)
+    move(speech, board, (0, 0))
+    for key in ("Down", "Right", "Next", "Home"):
+        one_cell(say(speech, key), board, key)
+    here = board.selected()
 
     covered, flag, question = say_tr("covered"), say_tr("flag"), say_tr("question mark")
     said = say(speech, "f")
-    check(said[:2] == [flag, tr.n("ScreenReader", "%n bomb(s) left", 9)], "a flag and its count", said)
+    check(cell_said(said) == (flag, tr.n("ScreenReader", "%n bomb(s) left", 9), here),
+          "a flag and its count", said)
     said = say(speech, "f")
-    check(said[:2] == [question, tr.n("ScreenReader", "%n bomb(s) left", 10)],
+    check(cell_said(said) == (question, tr.n("ScreenReader", "%n bomb(s) left", 10), here),
           "a question mark and its count", said)
     said = say(speech, "f")
-    check(said == [covered], "the cell covered again", said)
+    check(said == [covered, place_text(*here)], "the cell covered again", said)
 
     said = say(speech, "s")
+    # The seconds' number stands before or after its word.
     status = re.escape(say_tr("%1, %2, %3", tr.n("ScreenReader", "%n bomb(s) left", 10), "@",
-                              say_tr("running"))).replace("@", r"\d+ \S+")
-    check(len(said) == 2 and said[0] == covered and re.fullmatch(status, said[1]),
+                              say_tr("running"))).replace("@", r"(?:\d+ \S+|\S+ \d+)")
+    cell, note, place = cell_said(said)
+    check(len(said) == 2 and cell == covered and place == here and re.fullmatch(status, note),
           "the status key", said)
 
-    # Uncovers cell after cell, each heard first by its German name, until a
-    # bomb ends the game.
+    # Uncovers cell after cell, each heard first by its name, until a bomb
+    # ends the game.
     lost, bomb = say_tr("game lost"), say_tr("bomb")
     cleared = re.escape(tr.n("ScreenReader", "%n cell(s) cleared", 1000)).replace("1000", r"\d+")
     rows, cols = board.size()
@@ -523,14 +552,17 @@ def german(speech, ts):
             move(speech, board, (row, col))
             said = say(speech, "space")
             cell = board.cell_name(row, col)
-            check(said and said[0] == cell, "the pressed cell first (%s)" % cell, said)
+            heard_name, note, place = cell_said(said)
+            check(heard_name == cell and place == (row, col),
+                  "the pressed cell first (%s), and its place" % cell, said)
             if cell == bomb:
-                check(said[1:2] == [lost], "the loss, in German", said)
+                check(note == lost, "the loss, in " + tongue, said)
                 heard.add("loss")
-                print("orca: heard the German game: " + ", ".join(sorted(heard | {"flag", "status"})))
+                print("orca: heard the game in %s: %s"
+                      % (tongue, ", ".join(sorted(heard | {"move", "flag", "status"}))))
                 return
-            if cell == say_tr("empty") and len(said) > 1:
-                check(re.fullmatch(cleared, said[1]), "the clearing's count, in German", said)
+            if cell == say_tr("empty") and note:
+                check(re.fullmatch(cleared, note), "the clearing's count, in " + tongue, said)
                 heard.add("clearing")
             else:
                 heard.add("number")
@@ -540,10 +572,10 @@ def german(speech, ts):
 def main():
     mode, log = sys.argv[1], sys.argv[2]
     speech = Speech(log)
-    if mode == "german":
-        german(speech, sys.argv[3])
+    if mode == "language":
+        language(speech, sys.argv[3])
     else:
-        {"whole-game": whole_game, "rows-off": rows_off}[mode](speech)
+        whole_game(speech)
     if missed:
         fail("%d facts not heard: %s" % (len(missed), "; ".join(missed)))
 

@@ -2,9 +2,9 @@
 # A blind player's game, heard through the Orca screen reader: Orca,
 # speech-dispatcher and espeak-ng on an accessibility bus of their own,
 # under openbox on a private X server, the program played with real keys,
-# and what Orca sends to speech read from its log. The same moves are heard
-# a second time with Orca's one setting for tables changed, and a short game
-# a third time with the program and Orca in German.
+# and what Orca sends to speech read from its log, all on Orca's own default
+# settings. A short game is heard again in German, and in Hebrew, which reads
+# from right to left, the program and Orca both in that language.
 source "$(dirname "$0")/own_session_bus.sh"
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
@@ -28,18 +28,16 @@ start_orca "$E2E_TMP/orca-defaults.log"
 start_program
 reader_script orca_play.py whole-game "$E2E_TMP/orca-defaults.log"
 
-# Orca reads a whole row on Up and Down in its default settings; with "Speak
-# full row in GUI tables" off it reads the cell landed on alone.
-stop_orca
-start_orca "$E2E_TMP/orca-cells.log" readFullRowInGUITable=false
-reader_script orca_play.py rows-off "$E2E_TMP/orca-cells.log"
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
 
-# The player's language: the program and Orca both in German, a short game.
-stop_orca
-end_processes "$E2E_APP_PID"
-export LANGUAGE=de
-start_orca "$E2E_TMP/orca-german.log"
-start_program
-reader_script orca_play.py german "$E2E_TMP/orca-german.log" "$E2E_DIR/../../translations/tarnhollow_de.ts"
+# The player's language: the program and Orca both in it, a short game.
+for language in de he; do
+    stop_orca
+    end_processes "$E2E_APP_PID"
+    export LANGUAGE=$language
+    start_orca "$E2E_TMP/orca-$language.log"
+    start_program
+    reader_script orca_play.py language "$E2E_TMP/orca-$language.log" \
+        "$E2E_DIR/../../translations/tarnhollow_$language.ts"
+done
 echo "orca end-to-end: passed"

@@ -15,6 +15,7 @@ the windows spells out itself.
 import pathlib
 import re
 import subprocess
+import unicodedata
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
@@ -69,6 +70,15 @@ def differences(old, new):
     return "\n".join(lines[:40])
 
 
+# French sets its two-part punctuation apart with a space that never breaks.
+FRENCH_BREAKING_SPACE = re.compile(r" [:;!?»]|« ")
+
+
+def check_typography(language, where, text):
+    if language == "fr" and FRENCH_BREAKING_SPACE.search(text or ""):
+        fail(f"{where}: {text!r} breaks a line before its punctuation; use a no-break space")
+
+
 def check_ts(ts):
     language = ts.stem.split("_", 1)[1]
     count = 0
@@ -94,6 +104,7 @@ def check_ts(ts):
             if not texts[0].strip():
                 fail(f"{where}: not translated")
         for text in texts:
+            check_typography(language, where, text)
             # %n may be left out where a form names its one count in words
             # only in English; everywhere else every placeholder stays.
             want = placeholders(source)
@@ -103,7 +114,32 @@ def check_ts(ts):
         fail(f"{ts.name}: no messages")
 
 
+def right_to_left(language):
+    ts = root / "translations" / f"tarnhollow_{language}.ts"
+    for context, message in messages(ts):
+        if message.findtext("source") == "QT_LAYOUT_DIRECTION":
+            return message.find("translation").text == "RTL"
+    return False
+
+
+def first_strong(text):
+    for char in text:
+        kind = unicodedata.bidirectional(char)
+        if kind in ("L", "R", "AL"):
+            return kind
+    return None
+
+
 def check_po(po):
+    # A software centre lays a paragraph out by its first letter: in a
+    # language written right to left, every text but a bare name starts
+    # with one of its own.
+    for msgid, (_, msgstr) in po_contents(po).items():
+        check_typography(po.stem, po.name, msgstr)
+    if right_to_left(po.stem):
+        for msgid, (_, msgstr) in po_contents(po).items():
+            if msgstr and msgstr != msgid and first_strong(msgstr) == "L":
+                fail(f"{po.name}: {msgstr[:40]!r}... starts with a left-to-right letter")
     untranslated = subprocess.run(["msgattrib", "--untranslated", "--no-wrap", str(po)],
                                   capture_output=True, text=True, check=True).stdout
     if "msgid" in untranslated:

@@ -23,6 +23,11 @@ QString Say(const char* text, int count) {
         .replace(QString::number(size), QString::number(count));
 }
 
+QString PartsBetween() {
+    //: Between the parts of what a press did: "14 cells cleared, 98 bombs left"
+    return Say(QT_TRANSLATE_NOOP("ScreenReader", ", "));
+}
+
 QString BombsLeft(int n) { return Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n bomb(s) left"), n); }
 
 QString Seconds(int n) { return Say(QT_TRANSLATE_N_NOOP("ScreenReader", "%n second(s)"), n); }
@@ -53,6 +58,16 @@ QString TileName(int code) {
         case game::TileBomb: return Say(QT_TRANSLATE_NOOP("ScreenReader", "bomb"));
         default: return QStringLiteral("unknown");  // no cell holds another code
     }
+}
+
+QString CellPlace(int row, int column) {
+    //: Where the chosen cell of the board lies: %1 its row, %2 its column, from 1
+    return Say(QT_TRANSLATE_NOOP("ScreenReader", "row %1, column %2")).arg(row + 1).arg(column + 1);
+}
+
+QString CellDescription(const QString& note, int row, int column) {
+    if (note.isEmpty()) return CellPlace(row, column);
+    return note + PartsBetween() + CellPlace(row, column);
 }
 
 QString BoardName(int rows, int columns, int bombs, game::GameState state) {
@@ -92,8 +107,7 @@ QString PressNote(const PressOutcome& outcome) {
     if (won) {
         parts << Say(QT_TRANSLATE_N_NOOP("ScreenReader", "won in %n second(s)"), outcome.seconds);
     }
-    //: Between the parts of what a press did: "14 cells cleared, 98 bombs left"
-    return parts.join(Say(QT_TRANSLATE_NOOP("ScreenReader", ", ")));
+    return parts.join(PartsBetween());
 }
 
 QString FinishedNote(game::GameState state) {

@@ -13,6 +13,13 @@ namespace ui {
 // What a tile code shows: "covered", "empty", "1" to "8", "flag", ...
 QString TileName(int code);
 
+// Where a cell lies, counted from 1 at the top left: "row 3, column 4".
+QString CellPlace(int row, int column);
+
+// What a cell says after its name: what a press there did or what the
+// status key tells (`note`, empty for none), then its place.
+QString CellDescription(const QString& note, int row, int column);
+
 // "Board: 9 rows, 9 columns, 10 bombs, not started".
 QString BoardName(int rows, int columns, int bombs, game::GameState state);
 

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QWidget>
-#include <algorithm>
 
 #include "platform/Grid.h"
 #include "ui/accessibility/ReadableBoard.h"
@@ -51,30 +50,25 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
         Snapshot(rows, columns);
         return found;
     }
+    auto* cells = dynamic_cast<TileGridAccessible*>(
+        QAccessible::queryAccessibleInterface(&board_.BoardWidget()));
     if (rows != rows_ || columns != columns_) {
         Snapshot(rows, columns);
-        QAccessibleTableModelChangeEvent reset(&board_.BoardWidget(),
-                                               QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // A reader may keep a table's size for a while (Orca 48 does, for a
-        // minute) unless told that its children changed: the cells are new,
-        // and the first of them says so.
+        if (cells != nullptr) cells->Reset();
+        // A reader may keep the count of the board's children for a while
+        // (Orca 48 does, for a minute) unless told that they changed: the
+        // cells are new, and the first of them says so.
         if (rows > 0 && width > 0) {
             QAccessibleEvent created(&board_.BoardWidget(), QAccessible::ObjectCreated);
             created.setChild(0);
             QAccessible::updateAccessibility(&created);
         }
-#endif
-        found.newTable = true;
+        found.newShape = true;
         return found;
     }
 
-    auto* table = dynamic_cast<TileGridAccessible*>(
-        QAccessible::queryAccessibleInterface(&board_.BoardWidget()));
     const int selected = board_.CellIndex(grid.SelectedCol(), grid.SelectedRow());
     std::vector<int> seen;  // changed cells a reader has asked for
-    int firstRow = rows, lastRow = -1, firstPos = width, lastPos = -1;
     for (int row = 0; row < rows; ++row) {
         for (int pos = 0; pos < width; ++pos) {
             const int index = row * width + pos;
@@ -83,21 +77,8 @@ CellChangeAnnouncer::Changes CellChangeAnnouncer::Announce() {
             tiles_[index] = tile;
             ++found.cells;
             found.selectedChanged = found.selectedChanged || index == selected;
-            if (table != nullptr && table->HandedOut(index)) seen.push_back(index);
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
-            firstPos = std::min(firstPos, pos);
-            lastPos = std::max(lastPos, pos);
+            if (cells != nullptr && cells->HandedOut(index)) seen.push_back(index);
         }
-    }
-    if (found.cells > 1) {
-        QAccessibleTableModelChangeEvent area(&board_.BoardWidget(),
-                                              QAccessibleTableModelChangeEvent::DataChanged);
-        area.setFirstRow(firstRow);
-        area.setLastRow(lastRow);
-        area.setFirstColumn(firstPos);
-        area.setLastColumn(lastPos);
-        QAccessible::updateAccessibility(&area);
     }
     // A reader keeps the names it has read until it is told they changed.
     for (int index : seen) SendCellName(index);

@@ -1,9 +1,8 @@
 #pragma once
 // Tells assistive technology which cells of the board changed since it last
-// told: each changed cell that a reader has seen by its new name, many (a
-// clearing, the bombs of a loss) also as one change of the area they span,
-// and a board of another shape or the pause cover as a table whose cells
-// are all new.
+// told: each changed cell that a reader has seen by its new name, and a
+// board of another shape or the pause cover as a board whose cells are all
+// new.
 
 #include <vector>
 
@@ -18,7 +17,7 @@ public:
     struct Changes {
         int cells = 0;                 // cells whose tile changed
         bool selectedChanged = false;  // the selected cell among them
-        bool newTable = false;         // the table took another shape
+        bool newShape = false;         // the board took another shape
     };
 
     // Compares the readable board with what was announced last, sends the

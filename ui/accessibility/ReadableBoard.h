@@ -1,7 +1,7 @@
 #pragma once
-// A board as assistive technology reads it: a table of the board's rows and
+// A board as assistive technology reads it: the board's rows and
 // visible columns, row by row, whose selected cell is the focused one. The
-// board's widget offers it; the table (TileGridAccessible) and the change
+// board's widget offers it; the canvas (TileGridAccessible) and the change
 // announcer (CellChangeAnnouncer) read the board through it alone.
 
 #include <QRect>

@@ -9,19 +9,18 @@
 
 namespace ui {
 
-// --- the table ---------------------------------------------------------------
+// --- the board ---------------------------------------------------------------
 
 TileGridAccessible::TileGridAccessible(ReadableBoard& board)
-    : QAccessibleWidget(&board.BoardWidget(), QAccessible::Table), board_(board) {}
+    : QAccessibleWidget(&board.BoardWidget(), QAccessible::Canvas), board_(board) {}
 
 TileGridAccessible::~TileGridAccessible() {
     ForgetCells();
-    if (placeholder_ != 0) QAccessible::deleteAccessibleInterface(placeholder_);
 }
 
-int TileGridAccessible::rowCount() const { return board_.ReadableRows(); }
-int TileGridAccessible::columnCount() const { return board_.ReadableColumns(); }
-int TileGridAccessible::childCount() const { return rowCount() * columnCount(); }
+int TileGridAccessible::RowCount() const { return board_.ReadableRows(); }
+int TileGridAccessible::ColumnCount() const { return board_.ReadableColumns(); }
+int TileGridAccessible::childCount() const { return RowCount() * ColumnCount(); }
 
 namespace {
 
@@ -53,24 +52,17 @@ void TileGridAccessible::RetireCell(int index) const {
 
 void TileGridAccessible::ForgetCellsIfStale() const {
     std::vector<int> columns;
-    for (int pos = 0; pos < columnCount(); ++pos) {
+    for (int pos = 0; pos < ColumnCount(); ++pos) {
         columns.push_back(board_.Tiles().VisibleColumnAt(pos));
     }
-    if (rowCount() == cellsRows_ && columns == cellsColumns_) return;
+    if (RowCount() == cellsRows_ && columns == cellsColumns_) return;
     ForgetCells();
-    cellsRows_ = rowCount();
+    cellsRows_ = RowCount();
     cellsColumns_ = columns;
 }
 
-QAccessibleInterface* TileGridAccessible::Placeholder() const {
-    if (QAccessibleInterface* kept = QAccessible::accessibleInterface(placeholder_)) return kept;
-    auto* placeholder = new TileCellAccessible(board_, -1, -1);
-    placeholder_ = QAccessible::registerAccessibleInterface(placeholder);
-    return placeholder;
-}
-
 QAccessibleInterface* TileGridAccessible::Cell(int index) const {
-    const int columns = columnCount();
+    const int columns = ColumnCount();
     if (index < 0 || columns == 0 || index >= childCount()) return nullptr;
     ForgetCellsIfStale();
     if (const auto found = cells_.constFind(index); found != cells_.cend()) {
@@ -83,18 +75,15 @@ QAccessibleInterface* TileGridAccessible::Cell(int index) const {
 
 bool TileGridAccessible::HandedOut(int index) const { return cells_.contains(index); }
 
-QAccessibleInterface* TileGridAccessible::cellAt(int row, int column) const {
+QAccessibleInterface* TileGridAccessible::CellAt(int row, int column) const {
+    // Whatever is asked, cells of a board that is gone are let go first.
     ForgetCellsIfStale();
-    // Qt's bridge passes on whatever the asker sent and uses the answer
-    // without looking: out of range, the answer must still be a cell.
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
-        return Placeholder();
-    }
-    return Cell(row * columnCount() + column);
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount()) return nullptr;
+    return Cell(row * ColumnCount() + column);
 }
 
 void TileGridAccessible::Renew(int index, const QString& note) {
-    const int columns = columnCount();
+    const int columns = ColumnCount();
     if (index < 0 || columns == 0 || index >= childCount()) return;
     DropNote();
     ForgetCellsIfStale();
@@ -114,18 +103,17 @@ QAccessibleInterface* TileGridAccessible::child(int index) const { return Cell(i
 
 int TileGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (child == nullptr || !child->isValid()) return -1;
-    QAccessibleTableCellInterface* cell =
-        const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (cell == nullptr || cell->table() != this) return -1;
-    return cell->rowIndex() * columnCount() + cell->columnIndex();
+    const auto* cell = dynamic_cast<const TileCellAccessible*>(child);
+    if (cell == nullptr || cell->Board() != this) return -1;
+    return cell->Row() * ColumnCount() + cell->Position();
 }
 
 QAccessibleInterface* TileGridAccessible::childAt(int x, int y) const {
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    for (int pos = 0; pos < columnCount(); ++pos) {
+    for (int pos = 0; pos < ColumnCount(); ++pos) {
         const int col = board_.Tiles().VisibleColumnAt(pos);
-        for (int row = 0; row < rowCount(); ++row) {
-            if (board_.CellRect(col, row).contains(local)) return Cell(row * columnCount() + pos);
+        for (int row = 0; row < RowCount(); ++row) {
+            if (board_.CellRect(col, row).contains(local)) return Cell(row * ColumnCount() + pos);
         }
     }
     return nullptr;
@@ -137,15 +125,6 @@ QAccessibleInterface* TileGridAccessible::focusChild() const {
     return Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
 }
 
-int TileGridAccessible::selectedCellCount() const { return selectedCells().size(); }
-
-QList<QAccessibleInterface*> TileGridAccessible::selectedCells() const {
-    const platform::Grid& tiles = board_.Tiles();
-    QAccessibleInterface* cell = Cell(board_.CellIndex(tiles.SelectedCol(), tiles.SelectedRow()));
-    if (cell == nullptr) return {};
-    return {cell};
-}
-
 QString TileGridAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
         return BoardKeysHelp();
@@ -153,16 +132,9 @@ QString TileGridAccessible::text(QAccessible::Text t) const {
     return QAccessibleWidget::text(t);
 }
 
-void* TileGridAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-}
-
-void TileGridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
-        ForgetCells();
-        notedIndex_ = -1;
-    }
+void TileGridAccessible::Reset() {
+    ForgetCells();
+    notedIndex_ = -1;
 }
 
 // --- a cell ------------------------------------------------------------------
@@ -186,9 +158,9 @@ QWindow* TileCellAccessible::window() const {
     return widget_ != nullptr ? widget_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* TileCellAccessible::parent() const { return table(); }
+QAccessibleInterface* TileCellAccessible::parent() const { return Board(); }
 
-QAccessibleInterface* TileCellAccessible::table() const {
+QAccessibleInterface* TileCellAccessible::Board() const {
     return widget_ != nullptr ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
 }
 
@@ -196,7 +168,7 @@ QString TileCellAccessible::text(QAccessible::Text t) const {
     if (!isValid()) return {};
     switch (t) {
         case QAccessible::Name: return TileName(board_.Tiles().CellValue(Column(), row_));
-        case QAccessible::Description: return note_;
+        case QAccessible::Description: return CellDescription(note_, row_, pos_);
         default: return {};
     }
 }
@@ -206,8 +178,6 @@ QRect TileCellAccessible::rect() const {
     const QRect cell = board_.CellRect(Column(), row_);
     return QRect(widget_->mapToGlobal(cell.topLeft()), cell.size());
 }
-
-bool TileCellAccessible::isSelected() const { return isValid() && IsCurrent(); }
 
 QAccessible::State TileCellAccessible::state() const {
     QAccessible::State s;
@@ -227,11 +197,6 @@ QAccessible::State TileCellAccessible::state() const {
     s.disabled = !widget_->isEnabled();
     s.invisible = !widget_->isVisible();
     return s;
-}
-
-void* TileCellAccessible::interface_cast(QAccessible::InterfaceType t) {
-    if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
-    return nullptr;
 }
 
 }  // namespace ui

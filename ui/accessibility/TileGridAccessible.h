@@ -1,13 +1,19 @@
 #pragma once
-// The board for assistive technology: a table whose rows and columns are
-// the board's rows and visible columns and whose cells are named by what
-// they show. The selected cell is the focused one. The board's widget
-// announces the changes (CellChangeAnnouncer); this answers the questions.
+// The board for assistive technology: a canvas of focusable cells, row by
+// row over the board's rows and visible columns, each named by what it
+// shows and described by its place ("row 3, column 4"). The selected cell
+// is the focused one. The board's widget announces the changes
+// (CellChangeAnnouncer); this answers the questions.
+//
+// It is no table on purpose: a reader told that the focus moved to another
+// row of a table reads that whole row (Orca does on its default settings),
+// where the player wants the one cell landed on. Nor a panel, whose
+// description Orca 48 says twice; nor a list, which says the cell's number
+// among all where the place says more.
 //
 // Every question has an answer that cannot harm the asker: a cell asked for
-// outside the board (or while the pause cover hides every cell) is a
-// placeholder that is no cell, never a null one, and a cell kept from an
-// earlier board answers as invalid.
+// outside the board (or while the pause cover hides every cell) is none,
+// and a cell kept from an earlier board answers as invalid.
 
 #include <QAccessibleWidget>
 #include <QHash>
@@ -19,7 +25,7 @@ namespace ui {
 
 class ReadableBoard;
 
-class TileGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class TileGridAccessible : public QAccessibleWidget {
 public:
     explicit TileGridAccessible(ReadableBoard& board);
     ~TileGridAccessible() override;
@@ -31,35 +37,15 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
-    void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // QAccessibleTableInterface
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    // Never null: outside the readable board it is the placeholder.
-    QAccessibleInterface* cellAt(int row, int column) const override;
-    int selectedCellCount() const override;
-    QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    int columnCount() const override;
-    int rowCount() const override;
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    // The selection follows the player's keys and presses only.
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent* event) override;
-
+    // The readable rows and visible columns; none while the board is hidden.
+    int RowCount() const;
+    int ColumnCount() const;
+    // The readable cell at (row, column), or null outside the board.
+    QAccessibleInterface* CellAt(int row, int column) const;
     // The readable cell at `index` (row by row), or null outside the board.
     QAccessibleInterface* Cell(int index) const;
-    // Gives the cell at `index` a fresh identity that carries `note` as its
+    // Gives the cell at `index` a fresh identity that carries `note` in its
     // description, so that a reader told of its focus reads it anew, note
     // and all. The note lasts until DropNote.
     void Renew(int index, const QString& note);
@@ -67,14 +53,15 @@ public:
     void DropNote();
     // Whether the cell handed out for `index` has been read by anyone yet.
     bool HandedOut(int index) const;
+    // The board took another shape: every cell handed out is gone.
+    void Reset();
 
 private:
-    QAccessibleInterface* Placeholder() const;
     // Drops the cell interfaces handed out so far when the board they were
     // made for is gone.
     void ForgetCellsIfStale() const;
     void ForgetCells() const;
-    // Takes the cell at `index` out of the table; see retired_.
+    // Takes the cell at `index` off the board; see retired_.
     void RetireCell(int index) const;
 
     ReadableBoard& board_;
@@ -83,7 +70,6 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
     mutable int cellsRows_ = 0;
     mutable std::vector<int> cellsColumns_;
-    mutable QAccessible::Id placeholder_ = 0;
     // Cells given a fresh identity leave their old one behind, still
     // answering, for a while: a reader may be busy with it yet, and a cell
     // gone under its hands would spoil what it says next.
@@ -91,10 +77,9 @@ private:
     int notedIndex_ = -1;
 };
 
-class TileCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class TileCellAccessible : public QAccessibleInterface {
 public:
-    // The cell at visible position `pos` of row `row`; a negative row or
-    // position makes the placeholder, which is no cell of any board.
+    // The cell at visible position `pos` of row `row`.
     TileCellAccessible(ReadableBoard& board, int row, int pos, const QString& note = {});
 
     // QAccessibleInterface
@@ -111,17 +96,11 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // QAccessibleTableCellInterface
-    bool isSelected() const override;
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return pos_; }
-    int rowIndex() const override { return row_; }
-    int columnExtent() const override { return isValid() ? 1 : 0; }
-    int rowExtent() const override { return isValid() ? 1 : 0; }
-    QAccessibleInterface* table() const override;
+    // The board it belongs to, and its place there by visible position.
+    QAccessibleInterface* Board() const;
+    int Row() const { return row_; }
+    int Position() const { return pos_; }
 
     // The cell has been given a fresh identity and this old one is kept
     // only for a reader that may still be busy with it: it answers as

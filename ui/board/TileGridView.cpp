@@ -459,8 +459,8 @@ void TileGridView::AnnounceSelection(FocusArrival arrival) {
     if (index < 0) return;
     // What the last press said belongs to that moment; a later visit to
     // the cell reads it afresh.
-    if (auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
-        table->DropNote();
+    if (auto* cells = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        cells->DropNote();
     }
     QAccessibleEvent selection(this, QAccessible::Selection);
     selection.setChild(index);
@@ -471,9 +471,9 @@ void TileGridView::AnnounceSelection(FocusArrival arrival) {
 void TileGridView::SpeakAtSelection(const QString& note, FocusArrival arrival) {
     if (!QAccessible::isActive() || !hasFocus()) return;
     const int index = CellIndex(grid_.SelectedCol(), grid_.SelectedRow());
-    auto* table = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this));
-    if (index < 0 || table == nullptr) return;
-    table->Renew(index, note);
+    auto* cells = dynamic_cast<TileGridAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (index < 0 || cells == nullptr) return;
+    cells->Renew(index, note);
     FocusCell(index, arrival);
 }
 
@@ -483,7 +483,7 @@ void TileGridView::AnnounceChanges() {
         return;
     }
     const CellChangeAnnouncer::Changes changes = announcer_.Announce();
-    if (changes.newTable) {
+    if (changes.newShape) {
         // Every cell a reader held is gone; the focused one comes anew.
         if (hasFocus()) AnnounceSelection();
         return;

@@ -117,17 +117,56 @@ void DrawBomb(QPainter& p) {
     p.drawPath(Flame(base + QPointF(0, -0.1), 1.9));
 }
 
+// The rim's colour and width: a pixel wide up to 24 pixels, a thirty-second
+// of the icon above.
+const QColor kRim(250, 250, 250);
+int RimWidth(int size) { return std::max(1, static_cast<int>(std::lround(size / 32.0))); }
+
+// A light rim around every shape of `shapes`, so that the black letters and
+// bomb stand out from a dark title bar as they do from a light one: the
+// shapes' coverage spread by the rim's width in every direction, its
+// outer edge smoothed.
+QImage Rim(const QImage& shapes) {
+    const int size = shapes.width();
+    const int width = RimWidth(size);
+    const int reach = width + 1;
+    QImage rim(shapes.size(), QImage::Format_ARGB32);
+    rim.fill(Qt::transparent);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            double cover = 0;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= size || sy >= size) continue;
+                    const double weight = std::clamp(width + 1.0 - std::hypot(dx, dy), 0.0, 1.0);
+                    cover = std::max(cover, weight * qAlpha(shapes.pixel(sx, sy)) / 255.0);
+                }
+            }
+            if (cover > 0) {
+                rim.setPixel(x, y, qRgba(kRim.red(), kRim.green(), kRim.blue(), static_cast<int>(std::lround(cover * 255))));
+            }
+        }
+    }
+    return rim;
+}
+
 }  // namespace
 
 QImage MakeWindowIcon(int size, bool whiteBackground) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage shapes(size, size, QImage::Format_ARGB32);
+    shapes.fill(Qt::transparent);
     {
-        QPainter p(&image);
+        QPainter p(&shapes);
         p.setRenderHint(QPainter::Antialiasing);
         DrawInitials(p, LetterGrid(size));
         p.scale(size / kUnits, size / kUnits);
         DrawBomb(p);
+    }
+    QImage image = Rim(shapes);
+    {
+        QPainter p(&image);
+        p.drawImage(0, 0, shapes);
     }
     if (!whiteBackground) return image;
     // The task bar's copy: the same picture laid on white.

@@ -1,7 +1,8 @@
 #pragma once
 // The program icon: the maker's initials "KH" in black above a round black
-// bomb whose fuse burns. Drawn by our own code at any size; the program and
-// the icon theme use the sizes below.
+// bomb whose fuse burns, the dark shapes in a light rim that keeps them
+// apart from a dark title bar. Drawn by our own code at any size; the
+// program and the icon theme use the sizes below.
 
 #include <QIcon>
 #include <QImage>

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "ui/language/LanguageChoice.h"
+
 namespace ui {
 namespace {
 
@@ -17,6 +19,15 @@ constexpr const char* kResourceFolder = ":/i18n";
 // Qt reads the direction of a language from this text's translation.
 //: "RTL" for a language written right to left, "LTR" otherwise
 constexpr const char* kDirectionMark = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+// The words of Qt's own standard buttons (the message boxes' OK, the name
+// prompt's OK and Cancel). Qt's translations lack them for some of our
+// languages; ours carry them as the dialog says them, and are searched after
+// Qt's, so that Qt's words stand wherever Qt has them.
+//: The OK button of a message box, as the Unranked dialog's OK
+[[maybe_unused]] constexpr const char* kStandardOk = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
+//: The Cancel button of the name prompt, as the Unranked dialog's Cancel
+[[maybe_unused]] constexpr const char* kStandardCancel = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
 
 struct Installed {
     std::unique_ptr<QTranslator> plurals;  // English's numerus forms
@@ -49,8 +60,13 @@ std::unique_ptr<QTranslator> Loaded(const Where&... where) {
     return translator;
 }
 
-std::unique_ptr<QTranslator> Loaded(const QLocale& locale) {
-    return Loaded(locale, QStringLiteral("tarnhollow"), QStringLiteral("_"), QString(kResourceFolder));
+// Qt's own words for `language`: its file, or for Portugal's Portuguese,
+// which Qt has none of, Brazil's, whose buttons and boxes say the same.
+std::unique_ptr<QTranslator> QtsOwn(const QString& language) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto found = Loaded(QStringLiteral("qtbase_") + language, folder);
+    if (!found && language == QLatin1String("pt")) found = Loaded(QStringLiteral("qtbase_pt_BR"), folder);
+    return found;
 }
 
 }  // namespace
@@ -61,18 +77,20 @@ QString InstallLanguage(const QLocale& locale) {
     Drop(now.ours);
     Drop(now.plurals);
 
-    // English takes its plural forms from a file as well: the one a desktop
-    // in English finds here, or, under another language, one installed first
-    // so that the other is searched first.
-    std::unique_ptr<QTranslator> found = Loaded(locale);
-    const QString language = found ? LanguageOfFile(found->filePath()) : QStringLiteral("en");
+    // English takes its plural forms from a file as well, installed first
+    // so that another language's are searched first.
+    // Each name asked after on its own: listing the folder costs the start
+    // a tenth of a megabyte.
+    QString language = ChooseLanguage(locale.uiLanguages(), [](const QString& name) {
+        return QFileInfo::exists(QStringLiteral("%1/tarnhollow_%2.qm").arg(QLatin1String(kResourceFolder), name));
+    });
     if (language != QLatin1String("en")) {
-        now.ours = std::move(found);
-        // Qt's own, for the same language as ours, never another.
-        now.qt = Loaded(QStringLiteral("qtbase_") + language,
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        now.ours = Loaded(QStringLiteral("tarnhollow_") + language, kResourceFolder);
+        if (!now.ours) language = QStringLiteral("en");
     }
-    now.plurals = found ? std::move(found) : Loaded(QStringLiteral("tarnhollow_en"), kResourceFolder);
+    // Qt's own, for the same language as ours.
+    if (language != QLatin1String("en")) now.qt = QtsOwn(language);
+    now.plurals = Loaded(QStringLiteral("tarnhollow_en"), kResourceFolder);
     for (const auto* translator : {&now.plurals, &now.ours, &now.qt}) {
         if (*translator) QCoreApplication::installTranslator(translator->get());
     }
@@ -87,10 +105,22 @@ bool RightToLeft() {
     return QCoreApplication::translate("QGuiApplication", kDirectionMark) == QLatin1String("RTL");
 }
 
+QString CountedForm(const char* context, const char* source, int count) {
+    // Searched as Qt searches them: the one installed last first.
+    for (const auto* translator : {&Current().ours, &Current().plurals}) {
+        if (!*translator) continue;
+        const QString form = (*translator)->translate(context, source, nullptr, count);
+        if (!form.isEmpty()) return form;
+    }
+    return QString::fromUtf8(source);
+}
+
 QStringList ShippedLanguages() {
+    // Matched by hand: a name filter compiles a pattern, half a megabyte.
     QStringList languages;
-    const QStringList files = QDir(kResourceFolder).entryList({QStringLiteral("tarnhollow_*.qm")});
+    const QStringList files = QDir(kResourceFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files) {
+        if (!file.startsWith(QLatin1String("tarnhollow_")) || !file.endsWith(QLatin1String(".qm"))) continue;
         const QString language = LanguageOfFile(file);
         if (language != QLatin1String("en")) languages << language;
     }

@@ -23,6 +23,11 @@ QString CurrentLanguage();
 // Whether the chosen language is written right to left.
 bool RightToLeft();
 
+// A counted text's translation in the form its count takes, with %n still
+// in it (Qt's lookup puts the count in itself); the source where there is
+// none.
+QString CountedForm(const char* context, const char* source, int count);
+
 // The languages Tarnhollow speaks besides English, as their files name them.
 QStringList ShippedLanguages();
 

@@ -9,6 +9,15 @@
 
 namespace ui {
 
+// Words that read the same in every language (a path, a name as stored, a
+// number, what the system says), made ready to stand in the player's
+// sentence: in a language written right to left each is set apart by
+// Unicode's directional isolates, so that it reads as written whatever
+// surrounds it, a path always from the left. A left-to-right language needs
+// that only for words that hold right-to-left letters themselves.
+QString Isolated(const QString& text);
+
+// The sentence, with every verbatim word and every count isolated as above.
 QString Translated(const platform::Phrase& phrase);
 
 // One line each.

@@ -24,8 +24,20 @@ QStringList Installed(const QStringList& families) {
     return families;
 }
 
-// Han characters are drawn one way in Japanese and another in Chinese: the
-// face of the player's language comes right after the Latin one, before
+// The faces for the Han characters of `language`, which are drawn one way in
+// Japanese, another in Korean, and two more in Chinese: simplified on the
+// mainland, traditional in Taiwan and Hong Kong.
+QStringList HanFacesFor(const QString& language) {
+    if (language == QLatin1String("ja")) return {"Noto Sans CJK JP"};
+    if (language == QLatin1String("ko")) return {"Noto Sans CJK KR", "WenQuanYi Micro Hei"};
+    if (language == QLatin1String("zh_TW") || language == QLatin1String("zh_HK")) {
+        return {"Noto Sans CJK TC", "WenQuanYi Micro Hei"};
+    }
+    if (language.startsWith(QLatin1String("zh"))) return {"Noto Sans CJK SC", "WenQuanYi Micro Hei"};
+    return {};
+}
+
+// The face of the player's language comes right after the Latin one, before
 // whatever fontconfig would pick for the script.
 QStringList HanFaces() {
     static QString lookedUpFor;
@@ -33,9 +45,7 @@ QStringList HanFaces() {
     const QString language = CurrentLanguage();
     if (language == lookedUpFor) return found;
     lookedUpFor = language;
-    QStringList wanted;
-    if (language == QLatin1String("ja")) wanted = {"Noto Sans CJK JP"};
-    if (language.startsWith(QLatin1String("zh"))) wanted = {"Noto Sans CJK SC", "WenQuanYi Micro Hei"};
+    const QStringList wanted = HanFacesFor(language);
     found.clear();
     if (wanted.isEmpty()) return found;
     const QStringList installed = QFontDatabase::families();

@@ -6,6 +6,7 @@
 #include "platform/store/TRegistry.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/desktop/PlatformChoice.h"
+#include "ui/desktop/PortalAppearance.h"
 #include "ui/desktop/WindowFrame.h"
 #include "ui/desktop/WindowIcon.h"
 #include "ui/language/Language.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     ui::AskAboutFramesAhead();
     ui::InstallAccessibility();
     ui::InstallStoreNotices();
+    // The desktop's dark style is asked for now and taken when it answers.
+    ui::DesktopDarkStyle darkStyle;
+    darkStyle.Ask();
     // The store is opened on a thread of its own while the windows are built.
     platform::TRegistry::OpenAhead();
     // The task bar shows the main window's title, "[KH]-Tarnhollow".
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
     // frame's corner on the stored place unasked.
     ui::TForm1 form1;
     ui::RunHandler([&] { form1.FormCreate(); });
+    // An answer already there shows the first frame in the right colours.
+    darkStyle.TakeAnswerIfThere();
     form1.show();
 
     // The other windows, built once the main window is on the screen.

@@ -31,8 +31,8 @@ TForm3::TForm3(QWidget* mainWindow)
     Label1 = MakeLabel("", ArialFont(16, true), kHeadingLeft, 8, this);
     for (int place = 0; place < 5; ++place) {
         const int top = 32 + 32 * place;
-        PlaceLabels[place] =
-            MakeLabel(tr("Platz %1:").arg(place + 1), ArialFont(11, true), 24, top, this);
+        const QString number = Isolated(QString::number(place + 1));
+        PlaceLabels[place] = MakeLabel(tr("Platz %1:").arg(number), ArialFont(11, true), 24, top, this);
         NameLabels[place] = MakeLabel("", font(), kNameLeft, top + 16, this);
         ScoreLabels[place] = MakeLabel("", font(), kScoreRightEdge, top + 16, this);
         ScoreLabels[place]->setAlignment(Qt::AlignRight | Qt::AlignTop);

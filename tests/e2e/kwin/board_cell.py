@@ -9,19 +9,13 @@ did is read where a screen reader reads it."""
 import os
 import sys
 
-import pyatspi
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from atspi_board import find_frame, walk  # noqa: E402
+from board_player import Board, find_frame  # noqa: E402
 
 
 def cell_name(row, column):
     frame = find_frame()
-    if frame is not None:
-        for node in walk(frame):
-            if node.getRole() == pyatspi.ROLE_TABLE:
-                return node.queryTable().getAccessibleAt(row, column).name
-    return "none"
+    return Board(frame).cell_name(row, column) if frame is not None else "none"
 
 
 def main():

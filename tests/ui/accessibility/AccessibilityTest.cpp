@@ -1,5 +1,5 @@
 // The windows as assistive technology reads them, through QAccessible: the
-// board as a table of named cells, its name with the game's state, the
+// board as a canvas of named cells, its name with the game's state, the
 // counters with their values, the pause cover only while it shows, and the
 // other windows' texts as they read on screen.
 #include <QAccessible>
@@ -52,7 +52,7 @@ std::vector<std::string> ChildNames(QAccessibleInterface* iface,
 class AccessibilityTest : public MainWindowFixture {
 protected:
     QAccessibleInterface* Board() { return Iface(form1.GridView2); }
-    QAccessibleTableInterface* Table() { return Board()->tableInterface(); }
+    ui::TileGridAccessible* Grid() { return dynamic_cast<ui::TileGridAccessible*>(Board()); }
     game::BoardState& State() { return form1.Board(); }
 
     // The bombs, or the safe cells, of the board on show.
@@ -76,21 +76,24 @@ protected:
     std::string BoardName() { return Name(Board()); }
 };
 
-TEST_F(AccessibilityTest, BoardIsATableOfItsRowsAndVisibleColumns) {
+// A canvas of cells, row by row, and no table: a reader told that the focus
+// moved to another row of a table reads that whole row.
+TEST_F(AccessibilityTest, BoardIsACanvasOfCellsRowByRow) {
     form1.Novice1->trigger();
-    ASSERT_NE(Table(), nullptr);
-    EXPECT_EQ(Board()->role(), QAccessible::Table);
-    EXPECT_EQ(Table()->rowCount(), 9);
-    EXPECT_EQ(Table()->columnCount(), 9);
+    ASSERT_NE(Grid(), nullptr);
+    EXPECT_EQ(Board()->role(), QAccessible::Canvas);
+    EXPECT_EQ(Board()->tableInterface(), nullptr);
+    EXPECT_EQ(Grid()->RowCount(), 9);
+    EXPECT_EQ(Grid()->ColumnCount(), 9);
     EXPECT_EQ(Board()->childCount(), 81);
 
-    QAccessibleInterface* cell = Table()->cellAt(4, 7);
+    QAccessibleInterface* cell = Grid()->CellAt(4, 7);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->role(), QAccessible::Cell);
-    ASSERT_NE(cell->tableCellInterface(), nullptr);
-    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 4);
-    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 7);
+    EXPECT_EQ(cell->tableCellInterface(), nullptr);
     EXPECT_EQ(cell->parent(), Board());
+    // Its place, counted from 1, after whatever its name says.
+    EXPECT_EQ(cell->text(QAccessible::Description), "row 5, column 8");
     // A cell keeps its identity, found by index, by position or by place.
     EXPECT_EQ(Board()->indexOfChild(cell), 4 * 9 + 7);
     EXPECT_EQ(Board()->child(4 * 9 + 7), cell);
@@ -98,38 +101,36 @@ TEST_F(AccessibilityTest, BoardIsATableOfItsRowsAndVisibleColumns) {
     EXPECT_EQ(onScreen.size(), QSize(20, 17));
     EXPECT_EQ(Board()->childAt(onScreen.center().x(), onScreen.center().y()), cell);
     EXPECT_EQ(Board()->child(81), nullptr);
+    EXPECT_EQ(Board()->child(-1), nullptr);
 
-    // A new board of another shape: the table follows it.
+    // A new board of another shape: the cells follow it.
     form1.GameCore().StartUnranked(2, 3, 1);
-    EXPECT_EQ(Table()->rowCount(), 2);
-    EXPECT_EQ(Table()->columnCount(), 3);
+    EXPECT_EQ(Grid()->RowCount(), 2);
+    EXPECT_EQ(Grid()->ColumnCount(), 3);
     EXPECT_EQ(Board()->childCount(), 6);
-    ASSERT_NE(Table()->cellAt(1, 2), nullptr);
-    EXPECT_EQ(Board()->indexOfChild(Table()->cellAt(1, 2)), 5);
+    ASSERT_NE(Grid()->CellAt(1, 2), nullptr);
+    EXPECT_EQ(Board()->indexOfChild(Grid()->CellAt(1, 2)), 5);
+    EXPECT_EQ(Grid()->CellAt(1, 2)->text(QAccessible::Description), "row 2, column 3");
 }
 
-// Qt's bridge hands a reader's row and column to cellAt as they come and
-// uses the answer without looking; outside the board that answer must be
-// no cell, and yet not null.
-TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
+// A reader may ask for any child or point; outside the board there is no
+// cell, and a cell that belongs elsewhere has no place on it.
+TEST_F(AccessibilityTest, OutsideTheBoardThereIsNoCell) {
     form1.Novice1->trigger();
     struct Case {
         int row, column;
     };
     for (const Case c : {Case{9, 0}, Case{0, 9}, Case{-1, 3}, Case{3, -1}, Case{100000, 100000}}) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
-        QAccessibleInterface* none = Table()->cellAt(c.row, c.column);
-        ASSERT_NE(none, nullptr);
-        ASSERT_NE(none->tableCellInterface(), nullptr);
-        EXPECT_FALSE(none->isValid());
-        EXPECT_FALSE(none->tableCellInterface()->isSelected());
-        EXPECT_EQ(none->tableCellInterface()->rowExtent(), 0);
-        EXPECT_EQ(none->tableCellInterface()->columnExtent(), 0);
-        EXPECT_TRUE(none->tableCellInterface()->rowHeaderCells().isEmpty());
-        EXPECT_EQ(Board()->indexOfChild(none), -1);
-        EXPECT_EQ(Name(none), "");
-        EXPECT_TRUE(none->rect().isEmpty());
+        EXPECT_EQ(Grid()->CellAt(c.row, c.column), nullptr);
     }
+    for (const int index : {-1, 81, 100000}) EXPECT_EQ(Board()->child(index), nullptr);
+    const QRect board(form1.GridView2->mapToGlobal(QPoint(0, 0)), form1.GridView2->size());
+    for (const QPoint outside : {board.topLeft() - QPoint(1, 1), board.bottomRight() + QPoint(5, 5)}) {
+        EXPECT_EQ(Board()->childAt(outside.x(), outside.y()), nullptr);
+    }
+    EXPECT_EQ(Board()->indexOfChild(nullptr), -1);
+    EXPECT_EQ(Board()->indexOfChild(Iface(form1.Button1)), -1);
 
     // Paused, every cell is outside the board; a cell a reader kept from
     // before is no cell any more (or gone), and so after a change of level.
@@ -137,20 +138,20 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
         QAccessibleInterface* kept = QAccessible::accessibleInterface(id);
         return kept != nullptr && kept->isValid() ? Name(kept) : std::string("(no cell)");
     };
-    const QAccessible::Id corner = QAccessible::uniqueId(Table()->cellAt(8, 8));
+    const QAccessible::Id corner = QAccessible::uniqueId(Grid()->CellAt(8, 8));
     Press(Qt::RightButton, Cells(true)[0]);
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     ASSERT_TRUE(form1.Panel3->isVisible());
-    EXPECT_FALSE(Table()->cellAt(0, 0)->isValid());
-    EXPECT_FALSE(Table()->cellAt(0, 0)->tableCellInterface()->isSelected());
+    EXPECT_EQ(Grid()->CellAt(0, 0), nullptr);
+    EXPECT_EQ(Board()->child(0), nullptr);
     EXPECT_EQ(keptCell(corner), "(no cell)");
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
-    const QAccessible::Id beforeId = QAccessible::uniqueId(Table()->cellAt(1, 1));
+    const QAccessible::Id beforeId = QAccessible::uniqueId(Grid()->CellAt(1, 1));
     EXPECT_EQ(keptCell(beforeId), ui::TileName(State().GridView2.CellValue(1, 1)).toStdString());
     form1.GameCore().StartUnranked(1, 2, 1);
     EXPECT_EQ(keptCell(beforeId), "(no cell)");
-    EXPECT_FALSE(Table()->cellAt(1, 1)->isValid());
-    // The table has moved on to the new board and let the old cells go.
+    EXPECT_EQ(Grid()->CellAt(1, 1), nullptr);
+    // The board has moved on to the new cells and let the old cells go.
     EXPECT_EQ(QAccessible::accessibleInterface(beforeId), nullptr);
 }
 
@@ -159,16 +160,16 @@ TEST_F(AccessibilityTest, CellsAskedForOutsideTheBoardAreAHarmlessPlaceholder) {
 // screen any more, so that no reader takes the two for one.
 TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
     form1.Novice1->trigger();
-    auto* table = dynamic_cast<ui::TileGridAccessible*>(Board());
-    ASSERT_NE(table, nullptr);
+    ui::TileGridAccessible* cells = Grid();
+    ASSERT_NE(cells, nullptr);
     const int index = 2 * 9 + 3;
-    const QAccessible::Id first = QAccessible::uniqueId(Table()->cellAt(2, 3));
-    const QRect place = Table()->cellAt(2, 3)->rect();
+    const QAccessible::Id first = QAccessible::uniqueId(Grid()->CellAt(2, 3));
+    const QRect place = Grid()->CellAt(2, 3)->rect();
 
-    table->Renew(index, "9 bombs left");
-    QAccessibleInterface* noted = Table()->cellAt(2, 3);
+    cells->Renew(index, "9 bombs left");
+    QAccessibleInterface* noted = Grid()->CellAt(2, 3);
     EXPECT_NE(QAccessible::uniqueId(noted), first);
-    EXPECT_EQ(noted->text(QAccessible::Description), "9 bombs left");
+    EXPECT_EQ(noted->text(QAccessible::Description), "9 bombs left, row 3, column 4");
     EXPECT_EQ(noted->rect(), place);
     EXPECT_EQ(Board()->indexOfChild(noted), index);
     QAccessibleInterface* old = QAccessible::accessibleInterface(first);
@@ -179,12 +180,12 @@ TEST_F(AccessibilityTest, ACellToldAnewLeavesItsOldIdentityAnsweringForAWhile) {
 
     // The note goes with the moment: the next identity has none.
     const QAccessible::Id notedId = QAccessible::uniqueId(noted);
-    table->DropNote();
-    EXPECT_NE(QAccessible::uniqueId(Table()->cellAt(2, 3)), notedId);
-    EXPECT_EQ(Table()->cellAt(2, 3)->text(QAccessible::Description), "");
+    cells->DropNote();
+    EXPECT_NE(QAccessible::uniqueId(Grid()->CellAt(2, 3)), notedId);
+    EXPECT_EQ(Grid()->CellAt(2, 3)->text(QAccessible::Description), "row 3, column 4");
 
     // Old identities are let go in the end.
-    for (int i = 0; i < 20; ++i) table->Renew(index, "again");
+    for (int i = 0; i < 20; ++i) cells->Renew(index, "again");
     EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
     EXPECT_EQ(QAccessible::accessibleInterface(notedId), nullptr);
 }
@@ -199,7 +200,7 @@ TEST_F(AccessibilityTest, CellNamesSayWhatTheTileShows) {
         State().GridView2.SetCellValue(code, 0, code);
     }
     for (int code = 0; code < game::TileCodeCount; ++code) {
-        EXPECT_EQ(Name(Table()->cellAt(0, code)), names[code]) << "code " << code;
+        EXPECT_EQ(Name(Grid()->CellAt(0, code)), names[code]) << "code " << code;
     }
 }
 
@@ -207,9 +208,9 @@ TEST_F(AccessibilityTest, HiddenColumnsAreNotCells) {
     form1.Novice1->trigger();
     State().GridView2.SetColumnVisible(2, false);
     State().GridView2.SetCellValue(3, 1, game::TileFlag);
-    EXPECT_EQ(Table()->columnCount(), 8);
+    EXPECT_EQ(Grid()->ColumnCount(), 8);
     // Column 3 of the grid is the third visible one.
-    EXPECT_EQ(Name(Table()->cellAt(1, 2)), "flag");
+    EXPECT_EQ(Name(Grid()->CellAt(1, 2)), "flag");
 }
 
 TEST_F(AccessibilityTest, TheSelectedCellIsTheFocusedOne) {
@@ -221,18 +222,16 @@ TEST_F(AccessibilityTest, TheSelectedCellIsTheFocusedOne) {
     QTest::keyClick(form1.GridView2, Qt::Key_Right);
     QTest::keyClick(form1.GridView2, Qt::Key_Down);
 
-    QAccessibleInterface* current = Table()->cellAt(1, 1);
+    QAccessibleInterface* current = Grid()->CellAt(1, 1);
     EXPECT_TRUE(current->state().selected);
     EXPECT_TRUE(current->state().focused);
-    EXPECT_TRUE(current->tableCellInterface()->isSelected());
-    EXPECT_FALSE(Table()->cellAt(0, 0)->state().selected);
-    EXPECT_FALSE(Table()->cellAt(0, 0)->state().focused);
+    EXPECT_FALSE(Grid()->CellAt(0, 0)->state().selected);
+    EXPECT_FALSE(Grid()->CellAt(0, 0)->state().focused);
     // Selected by the player's keys only: no cell offers itself to be
     // selected, or a reader says "not selected" of every other cell.
     EXPECT_FALSE(current->state().selectable);
-    EXPECT_FALSE(Table()->cellAt(0, 0)->state().selectable);
+    EXPECT_FALSE(Grid()->CellAt(0, 0)->state().selectable);
     EXPECT_EQ(Board()->focusChild(), current);
-    EXPECT_EQ(Table()->selectedCells(), QList<QAccessibleInterface*>{current});
 
     // Without the keyboard focus the cell stays selected but not focused.
     form1.Button1->setFocus();
@@ -250,7 +249,7 @@ TEST_F(AccessibilityTest, BoardNameTellsSizeBombsAndState) {
     // Paused, the board is hidden from readers as from eyes.
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, paused");
-    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_EQ(Grid()->RowCount(), 0);
     EXPECT_EQ(Board()->childCount(), 0);
     QTest::mouseClick(form1.Button2, Qt::LeftButton);
     EXPECT_EQ(BoardName(), "Board: 9 rows, 9 columns, 10 bombs, running");

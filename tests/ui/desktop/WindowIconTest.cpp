@@ -34,6 +34,12 @@ bool IsFlame(QRgb c) {
     return qAlpha(c) == 255 && qRed(c) > 230 && qGreen(c) > 80 && qBlue(c) < 80;
 }
 
+// The light rim around the dark shapes, smoothed at its outer edge, or the
+// clear background.
+bool IsRimOrClear(QRgb c) {
+    return qAlpha(c) == 0 || (qRed(c) >= 245 && qGreen(c) >= 245 && qBlue(c) >= 245);
+}
+
 class WindowIconSize : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowIconSize, ShowsBlackInitialsAboveABurningBomb) {
@@ -45,15 +51,17 @@ TEST_P(WindowIconSize, ShowsBlackInitialsAboveABurningBomb) {
     EXPECT_TRUE(IsBlack(At(icon, 8.5, 1.5)));
     EXPECT_TRUE(IsBlack(At(icon, 11.5, 5.5)));
     EXPECT_TRUE(IsBlack(At(icon, 10.0, 3.5)));
-    // Between the H's stems, above and below the bar, the background shows.
-    EXPECT_EQ(qAlpha(At(icon, 10.0, 1.5)), 0);
-    EXPECT_EQ(qAlpha(At(icon, 10.0, 5.2)), 0);
+    // Between the H's stems, above and below the bar, the rim or the
+    // background shows.
+    EXPECT_TRUE(IsRimOrClear(At(icon, 10.0, 1.5)));
+    EXPECT_TRUE(IsRimOrClear(At(icon, 10.0, 5.2)));
     // The bomb below the letters, dark through its middle.
     EXPECT_TRUE(IsBlack(At(icon, 6.5, 13.0)));
     EXPECT_TRUE(IsBlack(At(icon, 8.5, 11.5)));
-    // Under the letters and left of the flame, a clear row parts them from the bomb.
+    // Under the letters and left of the flame, a row of rim or background
+    // parts them from the bomb.
     for (int x = 0; x < size * 12 / 16; ++x) {
-        EXPECT_EQ(qAlpha(icon.pixel(x, size * 6 / 16)), 0) << x;
+        EXPECT_TRUE(IsRimOrClear(icon.pixel(x, size * 6 / 16))) << x;
     }
     // A flame burns at the fuse's end, right of the bomb.
     int flame = 0;
@@ -98,7 +106,8 @@ TEST_P(WindowIconSize, TaskBarCopyIsTheSamePictureOnWhite) {
 TEST_P(WindowIconSize, LetterStemsHaveHardEdges) {
     const int size = GetParam();
     const QImage icon = MakeWindowIcon(size, false);
-    const auto hard = [](QRgb c) { return qAlpha(c) == 0 || qAlpha(c) == 255; };
+    // Wholly letter or wholly rim: no pixel of the two blended.
+    const auto hard = [](QRgb c) { return IsBlack(c) || IsRimOrClear(c); };
 
     // A row through the stems above the H's bar, from left of the K to right
     // of the H, leaving out the K's arms.
@@ -110,7 +119,7 @@ TEST_P(WindowIconSize, LetterStemsHaveHardEdges) {
         if (x >= armsFrom && x < size * 7 / 16) continue;  // the K's arms
         const QRgb c = icon.pixel(x, y);
         EXPECT_TRUE(hard(c)) << "x " << x << " y " << y << " alpha " << qAlpha(c);
-        if (qAlpha(c) == 255) {
+        if (IsBlack(c)) {
             ++run;
         } else if (run > 0) {
             stemWidths.push_back(run);
@@ -125,6 +134,58 @@ TEST_P(WindowIconSize, LetterStemsHaveHardEdges) {
     const int x = static_cast<int>(std::round(8.0 * size / 16));
     for (int row = 0; row < size * 13 / 32; ++row) {
         EXPECT_TRUE(hard(icon.pixel(x, row))) << "x " << x << " y " << row;
+    }
+}
+
+// WCAG's relative luminance of an opaque pixel.
+double Luminance(QRgb c) {
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+// How well the black letters and bomb stand out from what lies around them
+// once the icon sits on a title bar of colour `bar`: the contrast ratio of
+// the shapes' mean luminance and that of the ring of pixels that touch them.
+double ShapesContrastOn(const QImage& icon, QColor bar) {
+    QImage shown(icon.size(), QImage::Format_RGB32);
+    shown.fill(bar);
+    {
+        QPainter p(&shown);
+        p.drawImage(0, 0, icon);
+    }
+    const auto shape = [&icon](int x, int y) {
+        return x >= 0 && y >= 0 && x < icon.width() && y < icon.height() && IsBlack(icon.pixel(x, y));
+    };
+    double inside = 0, around = 0;
+    int insideCount = 0, aroundCount = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const double l = Luminance(shown.pixel(x, y));
+            if (shape(x, y)) {
+                inside += l;
+                ++insideCount;
+            } else if (shape(x - 1, y) || shape(x + 1, y) || shape(x, y - 1) || shape(x, y + 1)) {
+                around += l;
+                ++aroundCount;
+            }
+        }
+    }
+    if (insideCount == 0 || aroundCount == 0) return 1.0;
+    const double a = inside / insideCount, b = around / aroundCount;
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// On dark title bars (Breeze Dark's of Plasma 5 and 6, Adwaita's dark) as
+// on light ones, the shapes part from their surroundings at 3 : 1 or more,
+// what WCAG asks of graphics; without the rim, a dark bar gives about 1.5.
+TEST_P(WindowIconSize, ShapesStandOutOnDarkAndLightTitleBars) {
+    const QImage icon = MakeWindowIcon(GetParam(), false);
+    for (const QColor bar : {QColor(49, 54, 59), QColor(41, 46, 50), QColor(48, 48, 48), QColor(30, 30, 30),
+                             QColor(255, 255, 255), QColor(235, 235, 235), QColor(222, 222, 222)}) {
+        EXPECT_GE(ShapesContrastOn(icon, bar), 3.0) << bar.name().toStdString();
     }
 }
 

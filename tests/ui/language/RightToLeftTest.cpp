@@ -1,4 +1,4 @@
-// In Hebrew the windows read from the right: every designed place is
+// In Hebrew and Arabic the windows read from the right: every designed place is
 // mirrored across its window, while the board keeps its columns as they lie,
 // so that a press lands on the cell under the pointer and the arrow keys
 // move the way the cells are seen.
@@ -31,9 +31,9 @@ TEST(Mirrored, LeavesLeftToRightAloneAndMirrorsAcrossTheParent) {
     EXPECT_EQ(ui::Mirrored({0, 0, 10, 5}, 100, Qt::RightToLeft), QRect(90, 0, 10, 5));
 }
 
-class RightToLeft : public ::testing::Test {
+class RightToLeft : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { ui::InstallLanguage(QLocale(QLocale::Hebrew)); }
+    void SetUp() override { ui::InstallLanguage(QLocale(GetParam())); }
     void TearDown() override { ui::InstallLanguage(QLocale(QLocale::English)); }
 
     // A widget's rectangle in its window.
@@ -42,8 +42,9 @@ protected:
     }
 };
 
-TEST_F(RightToLeft, TheMainWindowIsMirrored) {
-    ASSERT_EQ(ui::CurrentLanguage(), "he");
+TEST_P(RightToLeft, TheMainWindowIsMirrored) {
+    ASSERT_EQ(ui::CurrentLanguage(), GetParam());
+    ASSERT_TRUE(ui::RightToLeft());
     testing_ui::PrivateStore store;
     ui::TForm1 form1;
     form1.FormCreate();
@@ -64,7 +65,7 @@ TEST_F(RightToLeft, TheMainWindowIsMirrored) {
               bar->actionGeometry(form1.N1->menuAction()).x());
 }
 
-TEST_F(RightToLeft, APressLandsOnTheCellUnderThePointerAndTheArrowsMoveAsSeen) {
+TEST_P(RightToLeft, APressLandsOnTheCellUnderThePointerAndTheArrowsMoveAsSeen) {
     testing_ui::PrivateStore store;
     ui::TForm1 form1;
     form1.FormCreate();
@@ -85,7 +86,7 @@ TEST_F(RightToLeft, APressLandsOnTheCellUnderThePointerAndTheArrowsMoveAsSeen) {
     EXPECT_EQ(form1.Board().SelRow, 3);
 }
 
-TEST_F(RightToLeft, TheDialogsFieldsAndButtonsAreMirrored) {
+TEST_P(RightToLeft, TheDialogsFieldsAndButtonsAreMirrored) {
     testing_ui::PrivateStore store;
     ui::TForm1 form1;
     ui::TForm2 form2(&form1);
@@ -102,7 +103,7 @@ TEST_F(RightToLeft, TheDialogsFieldsAndButtonsAreMirrored) {
     }
 }
 
-TEST_F(RightToLeft, TheStatsAndAboutWindowsReadFromTheRight) {
+TEST_P(RightToLeft, TheStatsAndAboutWindowsReadFromTheRight) {
     testing_ui::PrivateStore store;
     ui::TForm1 form1;
     ui::TForm3 form3(&form1);
@@ -121,5 +122,8 @@ TEST_F(RightToLeft, TheStatsAndAboutWindowsReadFromTheRight) {
     EXPECT_EQ(form4.Label2->geometry(), QRect(221 - 8 - 199, 32, 199, 13));
     EXPECT_EQ(form4.Label4->geometry(), QRect(221 - 8 - 201, 64, 201, 13));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RightToLeft, ::testing::Values("he", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/ui/ModalAnswerer.h"
 #include "tests/ui/PrivateStore.h"
 #include "ui/language/Language.h"
+#include "ui/language/LanguageChoice.h"
 #include "ui/language/Phrases.h"
 #include "ui/messages/ErrorReport.h"
 #include "ui/messages/InputBox.h"
@@ -40,8 +41,9 @@ namespace {
 
 using testing_ui::ModalAnswerer;
 
-const std::vector<std::string> kLanguages = {"en", "cs", "de", "es", "fr", "he", "it",
-                                         "ja", "nl", "pl", "pt_BR", "ru", "uk", "zh_CN"};
+const std::vector<std::string> kLanguages = {
+    "en", "ar", "ca", "cs", "da", "de", "el", "es", "fi", "fr", "he", "hu", "id", "it", "ja",
+    "ko", "nb", "nl", "pl", "pt", "pt_BR", "ro", "ru", "sk", "sv", "tr", "uk", "vi", "zh_CN", "zh_TW"};
 
 std::string Str(const QString& text) { return text.toStdString(); }
 
@@ -133,7 +135,7 @@ void Shoot(QWidget* window, const QString& language, const QString& name) {
 
 class TextFit : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { ui::InstallLanguage(QLocale(Language())); }
+    void SetUp() override { ui::InstallLanguage(ui::LocaleFor(Language())); }
     QString Language() const { return QString::fromStdString(GetParam()); }
     void TearDown() override { ui::InstallLanguage(QLocale(QLocale::English)); }
 
@@ -149,9 +151,10 @@ protected:
 
 TEST_P(TextFit, TheLanguageIsTheOneAskedFor) {
     EXPECT_EQ(ui::CurrentLanguage(), Language());
-    EXPECT_EQ(ui::RightToLeft(), GetParam() == "he");
-    EXPECT_EQ(QGuiApplication::layoutDirection(),
-              GetParam() == "he" ? Qt::RightToLeft : Qt::LeftToRight);
+    // Written as the language is written, whatever its translation says.
+    const Qt::LayoutDirection written = ui::LocaleFor(Language()).textDirection();
+    EXPECT_EQ(ui::RightToLeft(), written == Qt::RightToLeft);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), written);
 }
 
 TEST_P(TextFit, TheMainWindowItsMenusAndTheCoverHaveRoom) {
