@@ -26,13 +26,16 @@
 # tests/package/deb_test.sh and copied to $OUT/.. (the build folder).
 #
 # OUT is $TARNHOLLOW_DEB_OUT, by default build/deb in the source tree; JOBS
-# the build's parallel jobs (4).
+# the build's parallel jobs (4); $TARNHOLLOW_DEB_BUILD_OPTIONS more of
+# DEB_BUILD_OPTIONS for "build" ("nocheck" leaves the build-time tests out).
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${TARNHOLLOW_DEB_OUT:-$source_dir/build/deb}
 jobs=${JOBS:-4}
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "JOBS must be a number, not '$jobs'" >&2; exit 2; }
+options=${TARNHOLLOW_DEB_BUILD_OPTIONS:-}
+[[ $options =~ ^[a-z0-9=\ ]*$ ]] || { echo "TARNHOLLOW_DEB_BUILD_OPTIONS: words of a-z, 0-9 and '=' only" >&2; exit 2; }
 
 usage() { echo "usage: $0 source | build bookworm|trixie|sid | host" >&2; exit 2; }
 
@@ -75,7 +78,7 @@ make_source() {
 # Run as root inside the fresh root: the build, lintian, blhc.
 inner_build=$(cat <<'INNER'
 set -euo pipefail
-release=$1 version=$2 upstream=$3 jobs=$4
+release=$1 version=$2 upstream=$3 jobs=$4 options=$5
 dsc=tarnhollow_$version.dsc
 apt-get update -qq
 apt-get build-dep -qq "/pkg/$release.in/$dsc" >/tmp/build-dep.log 2>&1 ||
@@ -88,7 +91,8 @@ log=/build/tarnhollow_${version}_amd64.build
 start=$(date +%s)
 status=0
 unshare --net -- runuser -u builder -- bash -c \
-    'cd "$1" && DEB_BUILD_OPTIONS="parallel=$2" dpkg-buildpackage -us -uc' build "/build/tarnhollow-$upstream" "$jobs" \
+    'cd "$1" && DEB_BUILD_OPTIONS="parallel=$2 $3" dpkg-buildpackage -us -uc' build "/build/tarnhollow-$upstream" \
+    "$jobs" "$options" \
     >"$log" 2>&1 || status=$?
 echo "dpkg-buildpackage on $release: exit $status after $(( $(date +%s) - start )) s"
 mkdir -p "/pkg/$release"
@@ -129,7 +133,7 @@ build() {
         cp -r "$out/source" "$out/$release.in"
     ) 8>"$out/.source.lock"
     bash "$source_dir/scripts/deb-root.sh" "$release" fresh "$out" \
-        bash -c "$inner_build" inner "$release" "$version" "$upstream" "$jobs"
+        bash -c "$inner_build" inner "$release" "$version" "$upstream" "$jobs" "$options"
     echo "Built and checked on $release in $((SECONDS - start)) s: $out/$release"
 }
 
