@@ -14,7 +14,7 @@ PREFIX     ?= /usr/local
 # Where `make test-debian13` keeps its Debian 13 root (and, in it, its build).
 DEBIAN13_ROOT ?= /var/cache/tarnhollow/debian13
 
-.PHONY: all run test test-debian13 deps deps-run build build-tests build-sanitize bench install uninstall package clean
+.PHONY: all run test test-debian13 deps deps-run build build-tests build-sanitize bench install uninstall package deb deb-checks clean
 
 all: build
 
@@ -84,9 +84,23 @@ install: build
 uninstall:
 	@bash scripts/install.sh uninstall $(BUILD) "$(PREFIX)"
 
-# The Debian package, tarnhollow_<version>_amd64.deb, in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, tarnhollow_<version>_amd64.deb, in $(BUILD)/: the
+# source package of debian/, built on this machine for its own release.
+package:
+	JOBS=$(JOBS) TARNHOLLOW_DEB_OUT=$(abspath $(BUILD))/deb bash scripts/deb.sh host
+
+# The source package built as Debian's build daemons build it, in a fresh
+# minimal root of RELEASE (bookworm, trixie or sid), without network, as an
+# ordinary user, with lintian and blhc after it; deb-checks adds
+# autopkgtest, piuparts, the AppStream catalog and reprotest on that build.
+RELEASE ?= sid
+DEB_CHECKS ?= autopkgtest piuparts appstream reprotest
+deb:
+	JOBS=$(JOBS) TARNHOLLOW_DEB_OUT=$(abspath $(BUILD))/deb bash scripts/deb.sh build $(RELEASE)
+deb-checks: deb
+	set -e; for check in $(DEB_CHECKS); do \
+	  JOBS=$(JOBS) TARNHOLLOW_DEB_OUT=$(abspath $(BUILD))/deb bash scripts/deb-check.sh $(RELEASE) $$check; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

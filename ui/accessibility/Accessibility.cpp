@@ -38,6 +38,18 @@ public:
 };
 #endif
 
+// A dialog of ours is named by its title, as readers say it when it opens:
+// Qt 6.11's plain widget interface gives a window no name of its own.
+class TitledDialogAccessible : public QAccessibleWidget {
+public:
+    explicit TitledDialogAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+    QString text(QAccessible::Text t) const override {
+        const QString given = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && given.isEmpty()) return widget()->windowTitle();
+        return given;
+    }
+};
+
 // Qt asks once per object, naming each class from the most derived one up;
 // the first interface given is kept for the object's life.
 QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
@@ -59,7 +71,7 @@ QAccessibleInterface* ProgramInterfaces(const QString&, QObject* object) {
     if (auto* window = qobject_cast<QWidget*>(object);
         window != nullptr && window->isWindow() && window->windowModality() == Qt::WindowModal &&
         qobject_cast<QDialog*>(window) == nullptr) {
-        return new QAccessibleWidget(window, QAccessible::Dialog);
+        return new TitledDialogAccessible(window);
     }
     if (auto* action = qobject_cast<QAction*>(object); action != nullptr && HasOptionHint(action)) {
         return new OptionItemAccessible(action);
