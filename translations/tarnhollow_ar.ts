@@ -95,12 +95,12 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <extracomment>The OK button of the Unranked dialog and of every message box</extracomment>
         <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <extracomment>The Cancel button of the Unranked dialog and of the name prompt</extracomment>
         <translation>ألغِ</translation>
     </message>
 </context>
@@ -551,14 +551,6 @@
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
         <translation>القنابل (&lt; الصفوف×الأعمدة):</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ألغِ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Input Incorrect</source>

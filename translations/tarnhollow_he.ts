@@ -87,12 +87,12 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <extracomment>The OK button of the Unranked dialog and of every message box</extracomment>
         <translation>אישור</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <extracomment>The Cancel button of the Unranked dialog and of the name prompt</extracomment>
         <translation>ביטול</translation>
     </message>
 </context>
@@ -511,14 +511,6 @@
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
         <translation>פצצות (&lt; שורות×עמודות):</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>ביטול</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>אישור</translation>
     </message>
     <message>
         <source>Input Incorrect</source>

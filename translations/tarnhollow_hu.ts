@@ -85,12 +85,12 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <extracomment>The OK button of the Unranked dialog and of every message box</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <extracomment>The Cancel button of the Unranked dialog and of the name prompt</extracomment>
         <translation>Mégse</translation>
     </message>
 </context>
@@ -501,14 +501,6 @@
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
         <translation>Bombák (&lt; S×O):</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Input Incorrect</source>

@@ -85,12 +85,12 @@
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <extracomment>The OK button of a message box, as the Unranked dialog&apos;s OK</extracomment>
+        <extracomment>The OK button of the Unranked dialog and of every message box</extracomment>
         <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>The Cancel button of the name prompt, as the Unranked dialog&apos;s Cancel</extracomment>
+        <extracomment>The Cancel button of the Unranked dialog and of the name prompt</extracomment>
         <translation>취소</translation>
     </message>
 </context>
@@ -501,14 +501,6 @@
     <message>
         <source>Bombs (rows*lines&gt;bombs):</source>
         <translation>폭탄 수(행×열&gt;폭탄):</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
     </message>
     <message>
         <source>Input Incorrect</source>

@@ -20,15 +20,6 @@ constexpr const char* kResourceFolder = ":/i18n";
 //: "RTL" for a language written right to left, "LTR" otherwise
 constexpr const char* kDirectionMark = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
-// The words of Qt's own standard buttons (the message boxes' OK, the name
-// prompt's OK and Cancel). Qt's translations lack them for some of our
-// languages; ours carry them as the dialog says them, and are searched after
-// Qt's, so that Qt's words stand wherever Qt has them.
-//: The OK button of a message box, as the Unranked dialog's OK
-[[maybe_unused]] constexpr const char* kStandardOk = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
-//: The Cancel button of the name prompt, as the Unranked dialog's Cancel
-[[maybe_unused]] constexpr const char* kStandardCancel = QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel");
-
 struct Installed {
     std::unique_ptr<QTranslator> plurals;  // English's numerus forms
     std::unique_ptr<QTranslator> ours;

@@ -11,7 +11,10 @@ bool IsRegion(const QString& part) {
 
 // What a translation of one language tag may be named, best first. A tag is
 // "de", "de-AT", "zh-Hant-HK" or "pt_PT", as a desktop's list gives them.
-QStringList Names(const QString& tag) {
+// `chinese` is the Chinese a tag earlier in the same list named by its script
+// or region: a bare "zh" after it means the same (newer Qt lists
+// "zh-Hant-HK", "zh-HK", "zh-Hant", "zh"), and remembers what it was told.
+QStringList Names(const QString& tag, QString& chinese) {
     QString language;
     QString script;
     QString region;
@@ -30,11 +33,14 @@ QStringList Names(const QString& tag) {
     }
     if (language == QLatin1String("zh")) {
         // The characters differ by script, not by country: never the other.
+        if (script.isEmpty() && region.isEmpty() && !chinese.isEmpty()) return {chinese};
         const bool traditional = script == QLatin1String("hant") ||
                                  (script.isEmpty() && (region == QLatin1String("TW") ||
                                                        region == QLatin1String("HK") ||
                                                        region == QLatin1String("MO")));
-        return {traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN")};
+        const QString name = traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+        if (!script.isEmpty() || !region.isEmpty()) chinese = name;
+        return {name};
     }
     if (language == QLatin1String("pt")) {
         if (region == QLatin1String("BR")) return {QStringLiteral("pt_BR"), QStringLiteral("pt")};
@@ -57,8 +63,9 @@ QString ChooseLanguage(const QStringList& tags, const QStringList& available) {
 }
 
 QString ChooseLanguage(const QStringList& tags, const std::function<bool(const QString&)>& has) {
+    QString chinese;
     for (const QString& tag : tags) {
-        const QStringList names = Names(tag);
+        const QStringList names = Names(tag, chinese);
         // English first in the list means English, though its file is not
         // a translation.
         if (names.endsWith(QStringLiteral("en"))) return QStringLiteral("en");

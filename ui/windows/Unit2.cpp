@@ -1,6 +1,7 @@
 #include "ui/windows/Unit2.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -68,8 +69,13 @@ TForm2::TForm2(TForm1* form1)
     for (LabeledEdit* edit : {LabeledEdit1, LabeledEdit2, LabeledEdit3}) {
         edit->KeepLabelWithin(kLabelRight);
     }
-    Button2 = MakeButton(tr("Cancel"), {8, 136, 57, 25}, this);
-    Button1 = MakeButton(tr("OK"), {72, 136, 59, 25}, this);
+    // The words of Qt's own standard buttons, so that the dialog, the message
+    // boxes and the name prompt say one word each, whichever Qt translates
+    // them. Ours are searched after Qt's: they stand where Qt has none.
+    //: The Cancel button of the Unranked dialog and of the name prompt
+    Button2 = MakeButton(QCoreApplication::translate("QPlatformTheme", "Cancel"), {8, 136, 57, 25}, this);
+    //: The OK button of the Unranked dialog and of every message box
+    Button1 = MakeButton(QCoreApplication::translate("QPlatformTheme", "OK"), {72, 136, 59, 25}, this);
     connect(Button1, &QPushButton::clicked, this, Handled([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Handled([this] { Button2Click(); }));
 

@@ -94,6 +94,25 @@ TEST(LanguageChoiceList, TakesTheFirstTagSpokenInTheDesktopsOrder) {
     }
 }
 
+// Newer Qt ends a Chinese list with a bare "zh": it means the script named
+// before it, never the other one.
+TEST(LanguageChoiceList, ABareChineseFollowsTheScriptNamedBeforeIt) {
+    struct Listed {
+        QStringList tags;
+        QStringList available;
+        const char* chosen;
+    };
+    const Listed cases[] = {
+        {{"zh-Hant-HK", "zh-HK", "zh-Hant", "zh"}, {"zh_CN"}, "en"},
+        {{"zh-Hans-CN", "zh-CN", "zh-Hans", "zh"}, {"zh_TW"}, "en"},
+        {{"zh-Hant-HK", "zh-HK", "zh-Hant", "zh"}, {"zh_CN", "zh_TW"}, "zh_TW"},
+        {{"zh"}, {"zh_CN", "zh_TW"}, "zh_CN"},  // nothing said before: Simplified, as ever
+    };
+    for (const Listed& c : cases) {
+        EXPECT_EQ(ui::ChooseLanguage(c.tags, c.available), c.chosen) << c.tags.join(',').toStdString();
+    }
+}
+
 TEST(LanguageChoiceShipped, EveryTranslationShippedIsFoundByItsOwnLocale) {
     const QStringList shipped = ui::ShippedLanguages();
     for (const QString& language : shipped) {
