@@ -15,24 +15,10 @@ done
 if [ -z "${TARNHOLLOW_DARK_PORTAL_BUS:-}" ]; then
     export TARNHOLLOW_DARK_PORTAL_BUS=$(mktemp -d)
     trap 'rm -rf "$TARNHOLLOW_DARK_PORTAL_BUS"' EXIT
-    mkdir "$TARNHOLLOW_DARK_PORTAL_BUS/services"
     # No service is started on demand: the portal would start its document
     # portal, which mounts a file system.
-    cat >"$TARNHOLLOW_DARK_PORTAL_BUS/session.conf" <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$TARNHOLLOW_DARK_PORTAL_BUS/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
+    source "$(dirname "$0")/quiet-session-bus.sh"
+    write_quiet_bus_config "$TARNHOLLOW_DARK_PORTAL_BUS"
     dbus-run-session --config-file="$TARNHOLLOW_DARK_PORTAL_BUS/session.conf" -- bash "$0" "$@"
     exit
 fi

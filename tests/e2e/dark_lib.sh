@@ -1,6 +1,7 @@
 # Helpers for the tests of the program under dark colour schemes: the
 # counters' contrast and the window's face, read from screenshots as
 # players see them. Sourced after lib.sh.
+source "$E2E_DIR/../../scripts/quiet-session-bus.sh"
 
 # Starts a session bus of the test's own that starts no service on demand,
 # before start_x, whose desktops then take it; exports its address. A
@@ -8,29 +9,10 @@
 # its document portal, which mounts a file system in the test's folder.
 start_quiet_session_bus() {
     local dir=$E2E_TMP/quiet-bus
-    mkdir -p "$dir/services"
-    cat >"$dir/session.conf" <<CONFIG
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$dir/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONFIG
+    write_quiet_bus_config "$dir"
     dbus-daemon --config-file="$dir/session.conf" --nofork --nopidfile --print-address=3 3>"$dir/address" 2>/dev/null &
     E2E_BUS_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$dir/address" ] && break
-        sleep 0.05
-    done
-    [ -s "$dir/address" ] || fail "the session bus did not start"
+    wait_for 30 "the session bus did not start" test -s "$dir/address"
     export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$dir/address")
 }
 
@@ -78,6 +60,20 @@ expect_readable_counters() {
     echo "$3: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
     number_is "${bombs%% *}" '>=' 4.5 || fail "$3: the bombs left read at ${bombs%% *} : 1"
     number_is "${seconds%% *}" '>=' 4.5 || fail "$3: the seconds read at ${seconds%% *} : 1"
+}
+
+# Fails, after saying what it measured, unless both counters of main window
+# $2 in screenshot $1 show their designed pure red and pure blue; $3 names
+# the scheme.
+expect_designed_counters() {
+    local bombs seconds digits
+    bombs=$(counter_contrast "$1" "$2" "$DARK_BOMBS_LEFT") || exit 1
+    seconds=$(counter_contrast "$1" "$2" "$DARK_SECONDS") || exit 1
+    echo "$3: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
+    read -r _ digits _ <<<"$bombs"
+    colour_is "$digits" 255,0,0 8 || fail "$3: the bombs left are $digits, not pure red"
+    read -r _ digits _ <<<"$seconds"
+    colour_is "$digits" 0,0,255 8 || fail "$3: the seconds are $digits, not pure blue"
 }
 
 # Waits up to 10 s until the face of main window $1 is dark ($2 = dark) or

@@ -94,12 +94,5 @@ start_app "$binary"
 main=$(wait_window "[KH]-Tarnhollow")
 sleep 0.5
 wait_face "$main" light "Breeze under $theme"
-shot=$E2E_TMP/face.png
-bombs=$(counter_contrast "$shot" "$main" "$DARK_BOMBS_LEFT")
-seconds=$(counter_contrast "$shot" "$main" "$DARK_SECONDS")
-echo "Breeze, $theme: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
-read -r _ digits _ <<<"$bombs"
-colour_is "$digits" 255,0,0 8 || fail "in a light scheme the bombs left are $digits, not pure red"
-read -r _ digits _ <<<"$seconds"
-colour_is "$digits" 0,0,255 8 || fail "in a light scheme the seconds are $digits, not pure blue"
+expect_designed_counters "$E2E_TMP/face.png" "$main" "Breeze, $theme"
 echo "KDE dark scheme end-to-end: passed"

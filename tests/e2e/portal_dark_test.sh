@@ -93,21 +93,11 @@ click_at "$dialog" 36 148
 wait_window_gone Unranked "Cancel left the dialog open"
 
 # The setting changed while the game runs is followed, both ways.
-expect_designed_counters() {
-    local bombs seconds digits
-    bombs=$(counter_contrast "$1" "$main" "$DARK_BOMBS_LEFT")
-    seconds=$(counter_contrast "$1" "$main" "$DARK_SECONDS")
-    echo "$2: bombs left ${bombs%% *} : 1 (digits ${bombs#* }), seconds ${seconds%% *} : 1 (digits ${seconds#* })"
-    read -r _ digits _ <<<"$bombs"
-    colour_is "$digits" 255,0,0 8 || fail "$2: the bombs left are $digits, not pure red"
-    read -r _ digits _ <<<"$seconds"
-    colour_is "$digits" 0,0,255 8 || fail "$2: the seconds are $digits, not pure blue"
-}
 scheme default
 wait_face "$main" light "the setting back to the default"
 sleep 0.3
 screenshot "$E2E_TMP/light.png"
-expect_designed_counters "$E2E_TMP/light.png" "GNOME default"
+expect_designed_counters "$E2E_TMP/light.png" "$main" "GNOME default"
 scheme prefer-dark
 wait_face "$main" dark "prefer dark again"
 sleep 0.3
